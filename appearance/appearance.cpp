@@ -1,0 +1,1 @@
+// The appearance editor window lives here.

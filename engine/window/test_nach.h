@@ -1,0 +1,239 @@
+// The main window: the home of the whole test. Its behaviour is split by concern over the
+// files of this folder (startup.cpp, messages.cpp, drive_marker.cpp, configuration.cpp,
+// registration.cpp, orders.cpp, display.cpp, navigation.cpp, results.cpp, exit.cpp, and the
+// later concerns in their own files); this header is the one list of its controls and state.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "content/bank.h"
+#include "engine/core/run_state.h"
+#include "engine/core/settings.h"
+#include "platform/marker_file.h"
+#include "platform/services.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTextEdit;
+class QTimer;
+class QListWidget;
+
+namespace window {
+
+class PictureViewer;
+class ShapeStrip;
+
+class Test_Nach : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Test_Nach(const platform::Services& services, const content::Bank& bank,
+              QWidget* parent = nullptr);
+    ~Test_Nach() override;
+
+    // The load step: runs the start-up sequence. Ends the program (through the services' end)
+    // on a failed start-up check.
+    void Form_Load();
+
+    // --- public procedures -------------------------------------------------------------
+    QString Greska_Otgowor1(std::uint8_t& Ot_kyde);
+    [[noreturn]] void ShowMessageAndEnd(std::uint8_t code);
+    std::uint8_t ReportFileStatus(const QString& filespec);
+    void Poema_Nastrojki();
+    QString Fn_Decrypt(const QByteArray& Tekst_za_dekodirane);
+
+    // --- event handlers (tests call them directly) ------------------------------------
+    void cmdTest_Click(int index);
+    void Otgowor_Click(int index);
+    void Picture_T_Click();
+    void HScroll_T_Change();
+    void VScroll_T_Change();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void mnuKrajtest_Click();
+    void mnu_cwiat_fint_Click();
+    void mnu_help_Za_Test_Click();
+    void mnu_Test_Dis_Otgowori0_Click();
+    void mnu_help_Ochakw_rez_Click();
+    void mnu_help_dopuln_pomosh_Click();
+    void mnu_help_dopuln_wypros_Click();
+    void mnu_Test_Dis_OtgoworiN_Click();
+    void mnu_help_dopuln_pomoshN_Click();
+
+    // --- read access for tests and helpers --------------------------------------------
+    const core::TestSettings& settings() const { return settings_; }
+    const core::RunCounters& counters() const { return counters_; }
+    const core::SlotRunState& slotState() const { return slots_; }
+    const core::RunOrder& order() const { return order_; }
+    const core::GradingScale& gradingScale() const { return grading_; }
+    std::uint8_t questionCount() const { return questionCount_; }
+    std::uint8_t optionCount() const { return optionCount_; }
+    std::uint8_t mandatoryCount() const { return mandatoryCount_; }
+    std::int16_t timeLimitSeconds() const { return timeLimitSeconds_; }
+    std::uint8_t currentDriveType() const { return currentDriveType_; }
+    std::uint8_t revealEffectCount() const { return revealEffectCount_; }
+    std::uint8_t pictureMode() const { return pictureMode_; }
+    const QString& testCode() const { return testCode_; }
+    const QString& configFilePath() const { return configFilePath_; }
+    const QString& runMarkerPath() const { return runMarkerPath_; }
+    const QString& resultFilePath() const { return resultFilePath_; }
+    const QStringList& configStrings() const { return configStrings_; }
+    // The real path of a path in the program's own form ("\TEST\X.CFG").
+    QString realPath(const QString& programPath) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // --- construction (test_nach.cpp) ---
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+
+    // --- start-up (startup.cpp) ---
+    void ParseHeader();
+    void ComputeTimeLimit();
+    void HideSurplusOptions();
+    void ShowStartInstructions();
+
+    // --- drive check and run marker (drive_marker.cpp) ---
+    void CheckDriveType();
+    void CheckRunMarker();
+    void CreateRunMarker();
+    [[noreturn]] void endProgram(int status);
+
+    // --- configuration (configuration.cpp) ---
+    void CheckConfigFile(const QString& path);
+    void ReadConfiguration(const QString& path);
+
+    // --- registration (registration.cpp) ---
+    void RegisterPupilAndStart();
+    std::uint8_t FindEmptyEntryField();
+
+    // --- orders (orders.cpp) ---
+    void BuildQuestionOrder();
+    void ShuffleOptionOrder();
+    void ResolveQuestionSlot();
+    void DisplayCurrentQuestion();
+
+    // --- question display (display.cpp) ---
+    void ShowQuestion();
+    void RestoreChosenOption();
+    void MarkAnswerFonts(std::uint8_t mode);
+
+    // --- navigation and answering (navigation.cpp) ---
+    void GoToNextQuestion();
+    void GoToPreviousQuestion();
+    void ApplyAnswerLock();
+    void LockAnswerOptions();
+    void UnlockAnswerOptions();
+    void ClearFeedback();
+
+    // --- picture viewer (picture_viewer.cpp drives PictureViewer) ---
+    void ShowQuestionPicture();
+    void PreparePictureView();
+    void DrawPictureView();
+
+    // --- scoring and results (scoring.cpp, results.cpp) ---
+    void ComputeScore(std::uint8_t mode);
+    void ShowVerbalGrade();
+    void SetDefaultGrade();
+    void BuildResultFileName();
+    void WriteResultStartLine();
+    void WriteResultDetails();
+    [[noreturn]] void FinishTest();
+
+    // --- run interval and exit (exit.cpp) ---
+    void CheckRunInterval();
+    void ConfirmExit();
+
+    // --- later concerns: hooks called at their places (later_hooks.cpp until built) ---
+    void LoadScreenFonts();
+    void StoreDesignColours();
+    void ApplyLook();
+    void CaptureLayout();
+    void UpdateAidFlagsAndHelpMenus();
+    void StepAnswerBar();
+    void ResetTimeBar();
+    void StepWriteProgressBar();
+    void ShowExplanation();
+    void UseEliminationHint();
+
+    // --- services and content ---
+    platform::Services services_;
+    const content::Bank& bank_;
+    QString driveRoot_;  // real folder standing for the drive's root
+
+public:
+    // --- controls (objectName = design name, e.g. "cmdTest_4") ---
+    std::array<QTextEdit*, 8> Text_otg{};
+    QFrame* Frame1 = nullptr;
+    std::array<QRadioButton*, 7> Otgowor{};  // 1..6; [0] unused
+    std::array<QPushButton*, 6> cmdTest{};
+    std::array<QLineEdit*, 5> Text_Dru{};
+    std::array<QComboBox*, 2> klas{};
+    std::array<QLabel*, 4> Label1{};
+    std::array<ShapeStrip*, 7> Shape_Lenta{};
+    PictureViewer* Picture_T = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QListWidget* List_font = nullptr;
+    // menus
+    QAction* mnuKrajtest = nullptr;
+    QAction* mnu_cwiat_fint = nullptr;
+    QMenu* mnu_help = nullptr;
+    QAction* mnu_help_Za_Test = nullptr;
+    QAction* mnu_Test_Dis_Otgowori0 = nullptr;
+    QAction* mnu_help_Ochakw_rez = nullptr;
+    QAction* mnu_help_dopuln_pomosh = nullptr;
+    QAction* mnu_help_dopuln_wypros = nullptr;
+    QAction* mnu_Test_Dis_OtgoworiN = nullptr;
+    QAction* mnu_help_dopuln_pomoshN = nullptr;
+    QMenu* mnu_awtori = nullptr;
+    QAction* awtor_T = nullptr;
+    QAction* awtor_P = nullptr;
+
+private:
+    // --- state set by start-up ---
+    std::uint8_t currentDriveType_ = 0;
+    std::uint8_t questionCount_ = 0;
+    std::uint8_t optionCount_ = 0;
+    QString testCode_;
+    QString configFilePath_;
+    QString runMarkerPath_;
+    std::int16_t timeLimitSeconds_ = 1;
+    std::array<std::uint8_t, 8> layoutArrayLast_{};  // elements 1..7
+    std::uint8_t revealEffectCount_ = 0;
+
+    // --- configuration ---
+    core::TestSettings settings_;
+    QStringList configStrings_;  // indexes 0..20
+    std::uint8_t configMismatchCode_ = 0;
+    core::GradingScale grading_;
+
+    // --- run ---
+    platform::MarkerFile marker_;  // file number 5
+    core::SlotRunState slots_;
+    core::RunCounters counters_;
+    std::uint8_t mandatoryCount_ = 0;
+    core::RunOrder order_;
+    QString optionDigitsLeft_;
+    QString resultFilePath_;
+    std::uint8_t pictureMode_ = 0;
+    std::uint8_t answerBarStepped_ = 0;
+    bool ending_ = false;
+};
+
+}  // namespace window

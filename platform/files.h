@@ -1,0 +1,26 @@
+// File access by real path, as the test window needs it.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// A normal file exists there (not a folder, not hidden).
+bool normalFileExists(const QString& path);
+// The file's length in bytes; -1 when it cannot be read.
+qint64 fileLength(const QString& path);
+// The last-change date and time (local); none when the file is missing.
+std::optional<QDateTime> lastModified(const QString& path);
+// Makes the file writable when it is read-only, then deletes it; false when it fails.
+bool resetAttributesAndRemove(const QString& path);
+// The whole file read while a lock keeps every other process from reading or writing it;
+// none when the file cannot be opened or locked.
+std::optional<QByteArray> readLocked(const QString& path);
+// Appends the bytes (created when absent). Retried three times 100 ms apart; false when it
+// still fails. Nothing of the file is lost on a failure.
+bool appendBytes(const QString& path, const QByteArray& bytes);
+
+}  // namespace platform
