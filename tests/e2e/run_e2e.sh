@@ -1,3 +1,130 @@
 #!/usr/bin/env bash
-# End-to-end tests of the real binary.
-exit 0
+# End-to-end tests: the real binary under Xvfb, in a private drive folder (a temporary folder
+# bind-mounted onto itself in a private mount namespace, so it is the root of its own mount and
+# the program's \TEST is <folder>/TEST).
+#   run_e2e.sh VELARIS WRITE-CONFIG [SHOT-DIR]
+set -uo pipefail
+velaris=$1
+writeconfig=$2
+shots=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+samples=$(cd "$here/../../samples" && pwd)
+
+for tool in Xvfb xdotool xwininfo; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is missing"; exit 1; }
+done
+
+work=$(mktemp -d /tmp/velaris-e2e.XXXXXX)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    pkill -9 -f "$work" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# Runs the program with its current folder inside the drive folder $1; prints its pid.
+start_in_drive() {
+    local drive=$1
+    mkdir -p "$drive/TEST" "$drive/work"
+    local inner="mount --bind \"\$0\" \"\$0\" && cd \"\$0/work\" && exec \"\$1\""
+    if unshare --user --map-root-user --mount true 2>/dev/null; then
+        unshare --user --map-root-user --mount sh -c "$inner" "$drive" "$velaris" \
+            >"$drive/out.log" 2>&1 &
+    else
+        unshare --mount sh -c "$inner" "$drive" "$velaris" >"$drive/out.log" 2>&1 &
+    fi
+    echo $!
+}
+
+# Waits for a window whose name matches $1; prints its id.
+wait_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_exit() {  # pid -> exit status (or 124 on timeout)
+    local pid=$1
+    for _ in $(seq 100); do
+        if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; return $?; fi
+        sleep 0.1
+    done
+    return 124
+}
+
+shot() {  # name
+    [ -n "$shots" ] || return 0
+    mkdir -p "$shots"
+    if command -v import >/dev/null; then import -window root "$shots/$1.png" 2>/dev/null; fi
+}
+
+# --- 1. No configuration: message 1, exit non-zero, nothing written -------------------------
+drive=$work/no-config
+pid=$(start_in_drive "$drive")
+if box=$(wait_window '^Веларис$'); then
+    shot missing-config
+    xdotool key --window "$box" Return
+    wait_exit "$pid"; status=$?
+    if [ "$status" -ne 0 ] && [ "$status" -ne 124 ]; then pass "missing configuration ends with status $status"
+    else fail "missing configuration: status $status"; fi
+    [ -z "$(ls -A "$drive/TEST")" ] && pass "nothing written without a configuration" \
+        || fail "files written without a configuration: $(ls "$drive/TEST")"
+else
+    fail "no message box for a missing configuration"; cat "$drive/out.log"; kill -9 "$pid" 2>/dev/null
+fi
+
+# --- 2. Valid configuration: the start page, a marker of length 0 while running -------------
+drive=$work/valid
+mkdir -p "$drive/TEST"
+"$writeconfig" "$drive/TEST/TAMRESKA.CFG" "$samples/practice.txt" || fail "write-config"
+pid=$(start_in_drive "$drive")
+if win=$(wait_window 'Версия 1\.27$'); then
+    pass "start page caption: $(xdotool getwindowname "$win")"
+    sleep 1
+    shot start-page
+    marker=$drive/TEST/TAMRESKA.0AS
+    if [ -f "$marker" ] && [ "$(stat -c %s "$marker")" -eq 0 ]; then pass "marker of length 0 while running"
+    else fail "marker while running: $(ls -l "$drive/TEST")"; fi
+
+    # A second start during the run: message 10 and the end.
+    pid2=$(start_in_drive "$drive")
+    if box=$(wait_window '^Веларис$'); then
+        xdotool key --window "$box" Return
+        wait_exit "$pid2"; status=$?
+        [ "$status" -ne 0 ] && [ "$status" -ne 124 ] && pass "second start refused (status $status)" \
+            || fail "second start: status $status"
+    else
+        fail "no message for a second start"; kill -9 "$pid2" 2>/dev/null
+    fi
+
+    kill -9 "$pid"; wait "$pid" 2>/dev/null
+    if [ -f "$marker" ] && [ "$(stat -c %s "$marker")" -eq 0 ]; then pass "a killed run leaves a marker of length 0"
+    else fail "marker after kill: $(ls -l "$drive/TEST")"; fi
+else
+    fail "no start page"; cat "$drive/out.log"; kill -9 "$pid" 2>/dev/null
+fi
+
+if [ -f "$here/run_e2e_run.sh" ]; then
+    # shellcheck source=/dev/null
+    . "$here/run_e2e_run.sh"
+fi
+
+echo "e2e: $failures failure(s)"
+[ "$failures" -eq 0 ]
