@@ -7,44 +7,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <chrono>
 #include <thread>
+
+#include "platform/file_lock.h"
 
 namespace platform {
 namespace {
 
-constexpr int kRetries = 3;
-constexpr auto kRetryPause = std::chrono::milliseconds(100);
-
-QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+QByteArray nativePath(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 bool statRegular(const QString& path, struct stat& st) {
     if (path.isEmpty()) return false;
     return ::stat(nativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-void closeKeepingErrno(int fd) {
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-}
-
-// Locks the whole file with an open-file-description lock where the kernel has them (they are
-// not dropped when another descriptor of the same file is closed), else a process lock.
-bool lockWhole(int fd, short type) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 0;
-#ifdef F_OFD_SETLK
-    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
-    if (errno != EINVAL) return false;
-    fl = {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-#endif
-    return ::fcntl(fd, F_SETLK, &fl) == 0;
 }
 
 // Opens the file and takes an exclusive lock: a write lock when it can be opened for writing,
@@ -64,7 +40,7 @@ int openLockedForRead(const QString& path) {
         return -1;
     }
     for (int attempt = 0;; ++attempt) {
-        if (lockWhole(fd, readOnly ? F_RDLCK : F_WRLCK)) return fd;
+        if (lockWholeFile(fd, readOnly ? F_RDLCK : F_WRLCK)) return fd;
         if (attempt == kRetries) break;
         std::this_thread::sleep_for(kRetryPause);
     }

@@ -8,16 +8,19 @@
 
 namespace platform {
 
-// A normal file exists there (not a folder, not hidden).
+// A normal file exists there: a regular file (a link counts as its target), not a folder, and
+// not hidden (a name beginning with ".").
 bool normalFileExists(const QString& path);
 // The file's length in bytes; -1 when it cannot be read.
 qint64 fileLength(const QString& path);
-// The last-change date and time (local); none when the file is missing.
+// The last-change date and time (local); none when the file is missing or not a regular file.
 std::optional<QDateTime> lastModified(const QString& path);
-// Makes the file writable when it is read-only, then deletes it; false when it fails.
+// Makes the file writable when it is read-only, then deletes it; false when it fails (a folder
+// is never removed).
 bool resetAttributesAndRemove(const QString& path);
-// The whole file read while a lock keeps every other process from reading or writing it;
-// none when the file cannot be opened or locked.
+// The whole file read while a lock keeps every other process from reading or writing it (a
+// write lock; a read lock, which still keeps writers out, when the file is read-only). The lock
+// is tried four times 100 ms apart; none when the file cannot be opened or locked.
 std::optional<QByteArray> readLocked(const QString& path);
 // Appends the bytes (created when absent). Retried three times 100 ms apart; false when it
 // still fails. Nothing of the file is lost on a failure.

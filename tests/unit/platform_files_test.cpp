@@ -1,1 +1,144 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/files.h"
+#include "platform/marker_file.h"
+#include "platform_test_util.h"
+
+namespace {
+
+using platform_test::contents;
+using platform_test::writeFile;
+
+class PlatformFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        writeFile(path("TEST.CFG"), "12345");
+        writeFile(path(".HIDDEN.CFG"), "abc");
+        ASSERT_TRUE(QDir(dir_.path()).mkdir("FOLDER.CFG"));
+        ASSERT_TRUE(QFile::link(path("TEST.CFG"), path("LINK.CFG")));
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(PlatformFiles, ExistenceAndLengthOfNormalFilesOnly) {
+    const struct {
+        const char* name;
+        bool exists;
+        qint64 length;
+    } cases[] = {
+        {"TEST.CFG", true, 5},     {"LINK.CFG", true, 5},  // a link stands for its target
+        {".HIDDEN.CFG", false, 3}, {"FOLDER.CFG", false, -1}, {"MISSING.CFG", false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::normalFileExists(path(c.name)), c.exists);
+        EXPECT_EQ(platform::fileLength(path(c.name)), c.length);
+    }
+    EXPECT_FALSE(platform::normalFileExists(QString()));
+    EXPECT_EQ(platform::fileLength(QString()), -1);
+}
+
+TEST_F(PlatformFiles, LastModifiedIsTheLocalChangeTime) {
+    const QDateTime when(QDate(2025, 11, 3), QTime(7, 45, 12));
+    {
+        QFile file(path("TEST.CFG"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    const std::optional<QDateTime> got = platform::lastModified(path("TEST.CFG"));
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, when);
+    EXPECT_EQ(got->timeSpec(), Qt::LocalTime);
+    EXPECT_FALSE(platform::lastModified(path("MISSING.CFG")).has_value());
+    EXPECT_FALSE(platform::lastModified(path("FOLDER.CFG")).has_value());
+}
+
+TEST_F(PlatformFiles, AppendCreatesAndNeverTruncates) {
+    const QString result = path("RESULT.CSV");
+    EXPECT_TRUE(platform::appendBytes(result, "start\r\n"));
+    EXPECT_TRUE(platform::appendBytes(result, QByteArray()));
+    EXPECT_TRUE(platform::appendBytes(result, QByteArray("a\0b\r\n", 5)));
+    EXPECT_EQ(contents(result), QByteArray("start\r\na\0b\r\n", 12));
+
+    EXPECT_TRUE(platform::appendBytes(path("EMPTY.TXT"), QByteArray()));
+    EXPECT_EQ(platform::fileLength(path("EMPTY.TXT")), 0);
+
+    // A file that is bigger than one write still arrives whole after what was there.
+    const QByteArray big(300000, 'x');
+    EXPECT_TRUE(platform::appendBytes(result, big));
+    EXPECT_EQ(platform::fileLength(result), 12 + big.size());
+}
+
+TEST_F(PlatformFiles, AppendFailsWhereNoFileCanBe) {
+    EXPECT_FALSE(platform::appendBytes(path("FOLDER.CFG"), "x"));
+    EXPECT_FALSE(platform::appendBytes(path("NO/SUCH/FOLDER.CSV"), "x"));
+    EXPECT_FALSE(platform::appendBytes(QString(), "x"));
+    EXPECT_TRUE(QFileInfo(path("FOLDER.CFG")).isDir());
+}
+
+TEST_F(PlatformFiles, RemoveTakesReadOnlyFilesButNotFolders) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path("TEST.CFG")).constData(), 0444), 0);
+    EXPECT_TRUE(platform::resetAttributesAndRemove(path("TEST.CFG")));
+    EXPECT_FALSE(QFileInfo::exists(path("TEST.CFG")));
+
+    EXPECT_TRUE(platform::resetAttributesAndRemove(path(".HIDDEN.CFG")));
+    EXPECT_FALSE(platform::resetAttributesAndRemove(path("MISSING.CFG")));
+    EXPECT_FALSE(platform::resetAttributesAndRemove(path("FOLDER.CFG")));
+    EXPECT_TRUE(QFileInfo(path("FOLDER.CFG")).isDir());
+}
+
+TEST_F(PlatformFiles, ReadLockedReadsTheWholeFileAndLetsGo) {
+    QByteArray big(200000, '\0');
+    for (qsizetype i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+    writeFile(path("BIG.CFG"), big);
+    EXPECT_EQ(platform::readLocked(path("BIG.CFG")), big);
+    EXPECT_EQ(platform::readLocked(path("TEST.CFG")), QByteArray("12345"));
+    EXPECT_FALSE(platform::readLocked(path("MISSING.CFG")).has_value());
+    EXPECT_FALSE(platform::readLocked(path("FOLDER.CFG")).has_value());
+
+    // The lock went with the read: another holder gets the file at once.
+    platform_test::Holder other([this] {
+        platform::MarkerFile marker;
+        return marker.open(path("TEST.CFG")) && (marker.close(), true);
+    });
+    EXPECT_TRUE(other.held());
+}
+
+TEST_F(PlatformFiles, ReadLockedRefusedWhileAnotherProcessHoldsTheFile) {
+    const QString cfg = path("TEST.CFG");
+    platform_test::Holder other([&] {
+        static platform::MarkerFile kept;  // lives as long as the child
+        return kept.open(cfg);
+    });
+    ASSERT_TRUE(other.held());
+    EXPECT_FALSE(platform::readLocked(cfg).has_value());
+    other.release();  // the child's marker is never closed: its lock goes with the process
+    EXPECT_TRUE(platform::readLocked(cfg).has_value());
+}
+
+TEST_F(PlatformFiles, ReadLockedTakesAReadOnlyFile) {
+    const QString cfg = path("TEST.CFG");
+    ASSERT_EQ(::chmod(QFile::encodeName(cfg).constData(), 0444), 0);
+    // Root may open any file for writing: the read-only path is taken by an ordinary user.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+        platform_test::Holder user([&] {
+            return ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
+                   platform::readLocked(cfg) == QByteArray("12345");
+        });
+        EXPECT_TRUE(user.held());
+    } else {
+        EXPECT_EQ(platform::readLocked(cfg), QByteArray("12345"));
+    }
+}
+
+}  // namespace
