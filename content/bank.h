@@ -26,6 +26,7 @@ enum class List {
 enum class PictureBank { Question /* Test_GraW */, Explanation /* Test_GraO */ };
 
 constexpr int kLastSlot = 40;
+constexpr int kLastRevealOrder = 255;  // reveal-order lists 0..255 (0 = the effect count)
 constexpr int kTwipsPerPixel = 15;
 constexpr int kEmptyBoxTwips = 3495;
 constexpr int kBorderTwips = 60;  // a 2-pixel border on each side
@@ -52,10 +53,25 @@ public:
     // Read rule 1: a row at or past the end (or of a missing list) reads "".
     QString row(List list, int slot, int row) const;
     int rowCount(List list, int slot) const;
+    // The entry's image is decoded on the first call for that entry and kept afterwards.
     PictureEntry picture(PictureBank bank, int slot) const;
+    // The entry's box alone, without decoding its image.
+    PictureArea pictureArea(PictureBank bank, int slot) const;
+    // The path of the entry's picture file; empty when the entry holds no picture.
+    QString pictureFile(PictureBank bank, int slot) const;
 
     // Loads a bank from a folder of the on-disk format (used by the built-in bank with a
-    // resource path, and by tests with a temporary folder).
+    // resource path, and by tests with a temporary folder). Every list is a UTF-8 text file with
+    // one row per line, each line ended by "\n" (a last line without one still counts); rows are
+    // kept verbatim. A missing file is a list with no rows. The files:
+    //   header.txt, instructions.txt            List_awtori(0), List_awtori(1)
+    //   text_wyp/NN.txt, distrak/NN.txt, text_opis/NN.txt   per slot NN = 00..40
+    //   answer_key.txt, weights.txt             Otgowori(0), Otgowori(1)
+    //   question_flags.txt, explanation_flags.txt   the two Grafika_Spi(0) flag lists
+    //   reveal/NN.txt                           reveal-order list NN (00 = the effect count)
+    //   pictures.txt                            "<W|O> <slot> <file> <outer width> <outer height>"
+    //                                           per entry with a picture, the file in pictures/
+    // The text lists are read here; the pictures are decoded on first use.
     static Bank load(const QString& folder);
 
     Bank();
@@ -68,10 +84,12 @@ private:
     Data* d_;
 };
 
-// Read rule 2: blanks skipped, the leading number counts (sign, digits, one decimal point),
-// anything else (or nothing) reads 0.
+// Read rule 2: blanks (space, tab, line feed) skipped anywhere in the leading number, which is
+// an optional sign, digits and one decimal point; reading stops at the first character that
+// cannot continue it. Nothing numeric (or nothing at all) reads 0. "4.5" reads 4.5.
 double readLenient(const QString& text);
-// Read rule 3: the whole text must be a decimal number; otherwise no value.
+// Read rule 3: the whole text must be a decimal number: optional blanks around, an optional sign,
+// digits, an optional fraction (a point and digits). Anything else, "" included, has no value.
 std::optional<double> readStrict(const QString& text);
 
 // The registration choices klas(0) and klas(1), built by rule.

@@ -31,9 +31,10 @@ struct RunCounters {
 
 // The question and option orders of the run.
 struct RunOrder {
-    std::uint8_t offset = 0;  // OrderOffset
-    std::uint8_t stride = 1;  // OrderStride
-    QString optionOrder;      // OptionOrder, e.g. "3142"
+    std::uint8_t offset = 0;   // OrderOffset
+    std::uint8_t stride = 1;   // OrderStride
+    QString optionOrder;       // OptionOrder, e.g. "3142"
+    QString optionDigitsLeft;  // OptionDigitsLeft, the shuffle's work text, e.g. "0000"
 };
 
 // The verbal grading scale: level 0 built in, levels 1..gradeCount from the configuration file.
