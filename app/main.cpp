@@ -1,1 +1,37 @@
-int main() { return 0; }
+// The program: the Bulgarian Qt translations, the real platform services, the built-in test and
+// the main window, started by its load step and shown maximised.
+#include <QApplication>
+#include <QScreen>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "content/bank.h"
+#include "engine/window/resources.h"
+#include "engine/window/test_nach.h"
+#include "platform/real_services.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString name = QStringLiteral("Веларис");
+    QApplication::setApplicationName(name);
+    // No display name of its own: Qt would add it to every window title, and the caption must
+    // read exactly as the test sets it. Message boxes without a title show the name above.
+    QApplication::setWindowIcon(window::windowIcon());
+
+    // Qt's own Bulgarian texts, so that the standard buttons read "Да", "Не", "OK".
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_bg"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTranslator);
+    }
+    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+
+    platform::RealServices services;
+    window::Test_Nach w(services.services(), content::Bank::builtIn());
+    w.Form_Load();
+    // Maximised; without a window manager (a bare X server) the screen's size is taken directly.
+    w.setGeometry(w.screen()->availableGeometry());
+    w.showMaximized();
+    return app.exec();
+}

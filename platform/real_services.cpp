@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <chrono>
 #include <cstdint>
@@ -29,7 +31,12 @@ Answer RealMessageBoxes::show(const MessageRequest& request) {
     } else {
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
+        // Qt's Bulgarian texts give "Да" and "Не"; the single button reads "OK", as on the
+        // classroom computers the teachers know.
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     }
+    // No icons on the buttons: the boxes show only their texts.
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     const int pressed = box.exec();
     if (pressed == QMessageBox::Yes) return Answer::Yes;
     return yesNo ? Answer::No : Answer::Ok;

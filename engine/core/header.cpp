@@ -41,7 +41,8 @@ QString runMarkerPathFor(const QString& testCode) {
 
 std::int16_t TimeLimitSeconds(std::int16_t questionTimeLimitMin, std::int16_t testTimeLimitMin) {
     std::int16_t seconds = 1;
-    if (questionTimeLimitMin > 0) seconds = wrap16(static_cast<long long>(questionTimeLimitMin) * 60);
+    if (questionTimeLimitMin > 0)
+        seconds = wrap16(static_cast<long long>(questionTimeLimitMin) * 60);
     if (testTimeLimitMin > 0) seconds = wrap16(static_cast<long long>(testTimeLimitMin) * 60);
     return seconds;
 }

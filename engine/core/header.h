@@ -28,7 +28,9 @@ QString runMarkerPathFor(const QString& testCode);
 
 // The option frame's height in twips: the design spacing of the option boxes times the count.
 constexpr int kOptionSpacingTwips = 650;
-constexpr int optionFrameHeightTwips(int optionCount) { return kOptionSpacingTwips * optionCount; }
+constexpr int optionFrameHeightTwips(int optionCount) {
+    return kOptionSpacingTwips * optionCount;
+}
 
 // TimeLimitSeconds in signed 16-bit arithmetic: 1; the question limit x 60 when it is above 0;
 // the whole-test limit x 60 when that is above 0 (it wins). Minutes above 546 wrap around.

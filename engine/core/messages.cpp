@@ -8,7 +8,8 @@ CatalogueMessage catalogueMessage(std::uint8_t code, const MessageContext& conte
     const QString digits = QString::number(code);
     switch (code) {
         case 1:
-            m.lines = {digits, QStringLiteral("Липсва конфигурационният файл  ") + context.configFilePath,
+            m.lines = {digits,
+                       QStringLiteral("Липсва конфигурационният файл  ") + context.configFilePath,
                        QStringLiteral("Моля, копирайте изпълнимия и конфигурационния файл"),
                        QStringLiteral("в основната директория C:\\TEST ")};
             m.style = kStyleOk + kStyleStopIcon + kStyleDefaultSecond;  // 272
@@ -39,8 +40,9 @@ CatalogueMessage catalogueMessage(std::uint8_t code, const MessageContext& conte
             m.style = kStyleYesNo + kStyleDefaultSecond;
             break;
         case 20:
-            m.lines = {QStringLiteral("Прекалено честото повтаряне на един и същ материал"),
-                       QStringLiteral("не довежда до разбиране на материята, а до наизустяване му!")};
+            m.lines = {
+                QStringLiteral("Прекалено честото повтаряне на един и същ материал"),
+                QStringLiteral("не довежда до разбиране на материята, а до наизустяване му!")};
             m.style = kStyleOk + kStyleStopIcon;
             break;
         case 22:
@@ -73,8 +75,9 @@ CatalogueMessage catalogueMessage(std::uint8_t code, const MessageContext& conte
             m.style = kStyleYesNo + kStyleDefaultSecond;
             break;
         case 54:
-            m.lines = {digits, QStringLiteral("Моля, възстановете оригиналния конфигурационен файл"),
-                       context.testCode + QStringLiteral(".CFG и едва след това стартирайте теста")};
+            m.lines = {
+                digits, QStringLiteral("Моля, възстановете оригиналния конфигурационен файл"),
+                context.testCode + QStringLiteral(".CFG и едва след това стартирайте теста")};
             m.style = kStyleOk + kStyleStopIcon;
             break;
         case 58:

@@ -25,9 +25,9 @@ struct MessageContext {
 };
 
 struct CatalogueMessage {
-    bool known = false;      // false: a code outside the catalogue (empty prompt, OK, no icon)
-    QStringList lines;       // the prompt's lines, in order
-    int style = kStyleOk;    // the style value: buttons + icon + default button
+    bool known = false;    // false: a code outside the catalogue (empty prompt, OK, no icon)
+    QStringList lines;     // the prompt's lines, in order
+    int style = kStyleOk;  // the style value: buttons + icon + default button
 
     bool yesNo() const { return (style & 0x0F) == kStyleYesNo; }
     bool stopIcon() const { return (style & 0xF0) == kStyleStopIcon; }

@@ -29,6 +29,7 @@ class QScrollBar;
 class QTextEdit;
 class QTimer;
 class QListWidget;
+class QButtonGroup;
 
 namespace window {
 
@@ -60,6 +61,8 @@ public:
     void Picture_T_Click();
     void HScroll_T_Change();
     void VScroll_T_Change();
+    void HScroll_T_Scroll();  // the thumb being dragged
+    void VScroll_T_Scroll();
     void Timer1_Timer();
     void Timer2_Timer();
     void mnuKrajtest_Click();
@@ -92,6 +95,16 @@ public:
     const QStringList& configStrings() const { return configStrings_; }
     // The real path of a path in the program's own form ("\TEST\X.CFG").
     QString realPath(const QString& programPath) const;
+    // Key preview: switched on at the end of start-up; the window then sees every key first.
+    bool keyPreview() const { return keyPreview_; }
+    const std::array<std::uint8_t, 8>& layoutArrayLast() const { return layoutArrayLast_; }
+    const QString& driveRoot() const { return driveRoot_; }
+    std::uint8_t answerBarStepped() const { return answerBarStepped_; }
+    std::int16_t clockSeconds() const { return clockSeconds_; }
+
+    // The design client area, in twips.
+    static constexpr int kClientWidthTwips = 11880;
+    static constexpr int kClientHeightTwips = 8310;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,12 +114,18 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    // A close request from the system (the window has no close box); filled by the exit code.
+    void onCloseRequested();
 
     // --- start-up (startup.cpp) ---
     void ParseHeader();
     void ComputeTimeLimit();
     void HideSurplusOptions();
     void ShowStartInstructions();
+    void SetLayoutArrayLast();
+    void FormFilePaths();
+    void SizeOptionFrame();
+    void ReadRevealEffectCount();
 
     // --- drive check and run marker (drive_marker.cpp) ---
     void CheckDriveType();
@@ -159,6 +178,12 @@ private:
     void CheckRunInterval();
     void ConfirmExit();
 
+    // --- helpers of the main road (pictures.cpp, results.cpp) ---
+    // Connects the viewer's click and its scroll bars to their handlers (once).
+    void connectPictureHandlers();
+    // Tells the user that the result file could not be written (or an old one not deleted).
+    void ReportResultFileFailure(const QString& programPath, bool deleting);
+
     // --- later concerns: hooks called at their places (later_hooks.cpp until built) ---
     void LoadScreenFonts();
     void StoreDesignColours();
@@ -181,6 +206,7 @@ public:
     std::array<QTextEdit*, 8> Text_otg{};
     QFrame* Frame1 = nullptr;
     std::array<QRadioButton*, 7> Otgowor{};  // 1..6; [0] unused
+    QButtonGroup* OtgoworGroup = nullptr;    // Otgowor(1..6) as one exclusive group (ids 1..6)
     std::array<QPushButton*, 6> cmdTest{};
     std::array<QLineEdit*, 5> Text_Dru{};
     std::array<QComboBox*, 2> klas{};
@@ -216,6 +242,7 @@ private:
     std::int16_t timeLimitSeconds_ = 1;
     std::array<std::uint8_t, 8> layoutArrayLast_{};  // elements 1..7
     std::uint8_t revealEffectCount_ = 0;
+    bool keyPreview_ = false;
 
     // --- configuration ---
     core::TestSettings settings_;
@@ -233,6 +260,8 @@ private:
     QString resultFilePath_;
     std::uint8_t pictureMode_ = 0;
     std::uint8_t answerBarStepped_ = 0;
+    std::int16_t clockSeconds_ = 0;  // ClockSeconds: the question clock
+    bool pictureHandlersConnected_ = false;
     bool ending_ = false;
 };
 

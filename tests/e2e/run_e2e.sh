@@ -35,7 +35,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-# Runs the program with its current folder inside the drive folder $1; prints its pid.
+# Runs the program with its current folder inside the drive folder $1; sets started_pid.
+started_pid=
 start_in_drive() {
     local drive=$1
     mkdir -p "$drive/TEST" "$drive/work"
@@ -46,7 +47,7 @@ start_in_drive() {
     else
         unshare --mount sh -c "$inner" "$drive" "$velaris" >"$drive/out.log" 2>&1 &
     fi
-    echo $!
+    started_pid=$!
 }
 
 # Waits for a window whose name matches $1; prints its id.
@@ -69,6 +70,11 @@ wait_exit() {  # pid -> exit status (or 124 on timeout)
     return 124
 }
 
+press_return() {  # window id: focus the box and press its default button
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key Return
+}
+
 shot() {  # name
     [ -n "$shots" ] || return 0
     mkdir -p "$shots"
@@ -77,10 +83,10 @@ shot() {  # name
 
 # --- 1. No configuration: message 1, exit non-zero, nothing written -------------------------
 drive=$work/no-config
-pid=$(start_in_drive "$drive")
+start_in_drive "$drive"; pid=$started_pid
 if box=$(wait_window '^Веларис$'); then
     shot missing-config
-    xdotool key --window "$box" Return
+    press_return "$box"
     wait_exit "$pid"; status=$?
     if [ "$status" -ne 0 ] && [ "$status" -ne 124 ]; then pass "missing configuration ends with status $status"
     else fail "missing configuration: status $status"; fi
@@ -94,7 +100,7 @@ fi
 drive=$work/valid
 mkdir -p "$drive/TEST"
 "$writeconfig" "$drive/TEST/TAMRESKA.CFG" "$samples/practice.txt" || fail "write-config"
-pid=$(start_in_drive "$drive")
+start_in_drive "$drive"; pid=$started_pid
 if win=$(wait_window 'Версия 1\.27$'); then
     pass "start page caption: $(xdotool getwindowname "$win")"
     sleep 1
@@ -104,9 +110,9 @@ if win=$(wait_window 'Версия 1\.27$'); then
     else fail "marker while running: $(ls -l "$drive/TEST")"; fi
 
     # A second start during the run: message 10 and the end.
-    pid2=$(start_in_drive "$drive")
+    start_in_drive "$drive"; pid2=$started_pid
     if box=$(wait_window '^Веларис$'); then
-        xdotool key --window "$box" Return
+        press_return "$box"
         wait_exit "$pid2"; status=$?
         [ "$status" -ne 0 ] && [ "$status" -ne 124 ] && pass "second start refused (status $status)" \
             || fail "second start: status $status"

@@ -16,11 +16,10 @@ struct CountCase {
 
 TEST(HeaderCounts, AreRoundedHeldInAByteThenClamped) {
     const CountCase cases[] = {
-        {30, 30, 6},   {4, 5, 4},     {0, 5, 2},     {3, 5, 3},   {100, 70, 6},
-        {70, 70, 6},   {71, 70, 6},   {4.5, 5, 4},   {5.5, 6, 6}, {6.5, 6, 6},
-        {1, 5, 2},     {2.5, 5, 2},   {9, 9, 6},     {255, 70, 6},
-        {300, 70, 6},  // beyond a byte: clamped into it first
-        {-1, 5, 2},    {-0.5, 5, 2},  {1e12, 70, 6},
+        {30, 30, 6}, {4, 5, 4},    {0, 5, 2},     {3, 5, 3},   {100, 70, 6}, {70, 70, 6},
+        {71, 70, 6}, {4.5, 5, 4},  {5.5, 6, 6},   {6.5, 6, 6}, {1, 5, 2},    {2.5, 5, 2},
+        {9, 9, 6},   {255, 70, 6}, {300, 70, 6},  // beyond a byte: clamped into it first
+        {-1, 5, 2},  {-0.5, 5, 2}, {1e12, 70, 6},
     };
     for (const CountCase& c : cases) {
         EXPECT_EQ(core::clampQuestionCount(c.header), c.questions) << c.header;
@@ -44,8 +43,10 @@ TEST(StartCaption, JoinsTitleAndVersionWithoutASeparator) {
 }
 
 TEST(FilePaths, NameTheTestFolderWithoutADrive) {
-    EXPECT_EQ(core::configFilePathFor(QStringLiteral("TAMRESKA")), QStringLiteral("\\TEST\\TAMRESKA.CFG"));
-    EXPECT_EQ(core::runMarkerPathFor(QStringLiteral("TAMRESKA")), QStringLiteral("\\TEST\\TAMRESKA.0AS"));
+    EXPECT_EQ(core::configFilePathFor(QStringLiteral("TAMRESKA")),
+              QStringLiteral("\\TEST\\TAMRESKA.CFG"));
+    EXPECT_EQ(core::runMarkerPathFor(QStringLiteral("TAMRESKA")),
+              QStringLiteral("\\TEST\\TAMRESKA.0AS"));
     EXPECT_EQ(core::optionFrameHeightTwips(4), 2600);
 }
 
@@ -57,10 +58,9 @@ struct LimitCase {
 
 TEST(TimeLimitSeconds, WholeTestLimitWinsInSigned16BitArithmetic) {
     const LimitCase cases[] = {
-        {0, 0, 1},        {2, 0, 120},       {2, 3, 180},   {0, 3, 180},
-        {546, 0, 32760},  {0, 546, 32760},   {-5, 0, 1},    {2, -5, 120},
-        {547, 0, -32716},  // 32820 wraps around
-        {1092, 0, -16},    // 65520 wraps around
+        {0, 0, 1},       {2, 0, 120}, {2, 3, 180},  {0, 3, 180},      {546, 0, 32760},
+        {0, 546, 32760}, {-5, 0, 1},  {2, -5, 120}, {547, 0, -32716},  // 32820 wraps around
+        {1092, 0, -16},                                                // 65520 wraps around
     };
     for (const LimitCase& c : cases) {
         EXPECT_EQ(core::TimeLimitSeconds(c.questionMin, c.testMin), c.seconds)

@@ -1,0 +1,237 @@
+#include "picture_viewer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "engine/core/numbers.h"
+
+namespace window {
+
+namespace {
+
+constexpr int kBorderPixels = content::kBorderTwips / 2 / core::kTwipsPerPixel;  // 2 per side
+
+// A bordered box like the bank's picture boxes.
+void makeBordered(QFrame* frame) {
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(kBorderPixels);
+    frame->setMidLineWidth(0);
+}
+
+// The part of the picture that exists: the image cut at its box's inner edge, in pixels.
+QRect extentPixels(const QImage& image, const content::PictureArea& area) {
+    if (image.isNull()) return {};
+    const QRect box(0, 0, core::twipsToPixels(area.innerWidth()),
+                    core::twipsToPixels(area.innerHeight()));
+    return image.rect().intersected(box);
+}
+
+}  // namespace
+
+// --- PictureBox -----------------------------------------------------------------------------
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    makeBordered(this);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::setPicture(const QImage& image, const content::PictureArea& area) {
+    image_ = image;
+    area_ = area;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (image_.isNull()) return;
+    QPainter painter(this);
+    const QRect contents = contentsRect();
+    painter.setClipRect(contents);
+    const QRect extent = extentPixels(image_, area_);
+    painter.drawImage(contents.topLeft(), image_, extent);
+}
+
+// --- EnlargedView ---------------------------------------------------------------------------
+
+EnlargedView::EnlargedView(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Test_GraO"));
+    setWindowTitle(QStringLiteral("Максимален размер награфиката"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(134, 0, 0));
+    setPalette(pal);
+    grafika0_ = new PictureBox(this);
+    grafika0_->setObjectName(QStringLiteral("Grafika_0"));
+    grafika0_->move(core::twipsToPixels(50), core::twipsToPixels(50));
+    hide();
+}
+
+void EnlargedView::showPicture(const QImage& image, const content::PictureArea& area,
+                               QSize outerTwips) {
+    grafika0_->resize(core::twipsToPixels(area.outerWidth), core::twipsToPixels(area.outerHeight));
+    grafika0_->setPicture(image, area);
+    outerTwips_ = outerTwips;
+    const QSize client(
+        core::twipsToPixels(outerTwips.width()) - 2 * kFrameSidePixels,
+        core::twipsToPixels(outerTwips.height()) - kFrameTopPixels - kFrameSidePixels);
+    setFixedSize(client.expandedTo(QSize(1, 1)));
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        QRect ownerRect;
+        if (QWidget* owner = parentWidget()) {
+            QWidget* top = owner->window();
+            ownerRect = QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
+        } else if (QScreen* screen = this->screen()) {
+            ownerRect = screen->availableGeometry();
+        }
+        if (ownerRect.isValid()) move(ownerRect.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+}
+
+// --- PictureViewer --------------------------------------------------------------------------
+
+PictureViewer::PictureViewer(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Picture_T"));
+    makeBordered(this);
+    setAutoFillBackground(true);
+    setBackgroundColour(QColor(65, 0, 0));
+    setCursor(Qt::ArrowCursor);
+    setToolTip(
+        QStringLiteral(" За да разгледате съдържанието на графиката посредством курсора "
+                       "преместете  плъзгачите или щракнете с левия бутон "));
+    resize(core::twipsToPixels(kDesignWidth), core::twipsToPixels(kDesignHeight));
+
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setObjectName(QStringLiteral("HScroll_T"));
+    hScroll_->setGeometry(kBorderPixels + core::twipsToPixels(kHScrollLeft),
+                          kBorderPixels + core::twipsToPixels(kHScrollTop),
+                          core::twipsToPixels(kScrollLength),
+                          core::twipsToPixels(kScrollThickness));
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_->setObjectName(QStringLiteral("VScroll_T"));
+    vScroll_->setGeometry(kBorderPixels + core::twipsToPixels(kVScrollLeft),
+                          kBorderPixels + core::twipsToPixels(kVScrollTop),
+                          core::twipsToPixels(kScrollThickness),
+                          core::twipsToPixels(kScrollLength));
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setRange(0, 10);  // the design range until a picture sets its own
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setValue(0);
+        // The value follows the thumb only when it is let go; while it is dragged the
+        // position is reported by sliderMoved and read through sliderPosition().
+        bar->setTracking(false);
+    }
+
+    enlarged_ = new EnlargedView(this);
+}
+
+int PictureViewer::twipsOf(int pixels, int knownTwips) {
+    return core::twipsToPixels(knownTwips) == pixels ? knownTwips : core::pixelsToTwips(pixels);
+}
+
+void PictureViewer::setGeometryTwips(const QRect& twips) {
+    sizeTwips_ = twips.size();
+    setGeometry(core::twipsToPixels(twips.left()), core::twipsToPixels(twips.top()),
+                core::twipsToPixels(twips.width()), core::twipsToPixels(twips.height()));
+}
+
+int PictureViewer::widthTwips() const {
+    return twipsOf(width(), sizeTwips_.width());
+}
+int PictureViewer::heightTwips() const {
+    return twipsOf(height(), sizeTwips_.height());
+}
+int PictureViewer::hScrollHeightTwips() const {
+    return twipsOf(hScroll_->height(), kScrollThickness);
+}
+int PictureViewer::vScrollWidthTwips() const {
+    return twipsOf(vScroll_->width(), kScrollThickness);
+}
+
+void PictureViewer::setOwnPicture(const QImage& image, const content::PictureArea& area) {
+    ownImage_ = image;
+    ownArea_ = area;
+    update();
+}
+
+void PictureViewer::paintView(const QImage& image, const content::PictureArea& area,
+                              const QRect& sourceTwips, const QPoint& destinationTwips) {
+    viewActive_ = true;
+    viewImage_ = image;
+    viewArea_ = area;
+    viewSource_ = sourceTwips;
+    viewDestination_ = destinationTwips;
+    update();
+}
+
+void PictureViewer::clearView() {
+    viewActive_ = false;
+    viewImage_ = QImage();
+    update();
+}
+
+void PictureViewer::setBackgroundColour(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    update();
+}
+
+QColor PictureViewer::backgroundColour() const {
+    return palette().color(QPalette::Window);
+}
+
+QImage PictureViewer::grabImage() {
+    return grab().toImage();
+}
+
+void PictureViewer::drawClipped(QPainter& painter, const QImage& image,
+                                const content::PictureArea& area, const QRect& sourcePixels,
+                                const QPoint& destinationPixels) {
+    // Where the source reaches past the picture's own extent the background shows.
+    const QRect part = sourcePixels.intersected(extentPixels(image, area));
+    if (part.isEmpty()) return;
+    painter.drawImage(destinationPixels + (part.topLeft() - sourcePixels.topLeft()), image, part);
+}
+
+void PictureViewer::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);  // background and border
+    QPainter painter(this);
+    const QRect contents = contentsRect();
+    painter.setClipRect(contents);
+    painter.translate(contents.topLeft());
+    if (!ownImage_.isNull()) {
+        drawClipped(painter, ownImage_, ownArea_, extentPixels(ownImage_, ownArea_), QPoint(0, 0));
+    }
+    if (viewActive_) {
+        const QRect source(
+            core::twipsToPixels(viewSource_.left()), core::twipsToPixels(viewSource_.top()),
+            core::twipsToPixels(viewSource_.width()), core::twipsToPixels(viewSource_.height()));
+        const QPoint destination(core::twipsToPixels(viewDestination_.x()),
+                                 core::twipsToPixels(viewDestination_.y()));
+        painter.fillRect(QRect(destination, source.size()), backgroundColour());
+        drawClipped(painter, viewImage_, viewArea_, source, destination);
+    }
+}
+
+void PictureViewer::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QFrame::mousePressEvent(event);
+}
+
+void PictureViewer::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QFrame::mouseReleaseEvent(event);
+    if (click) emit clicked();
+}
+
+}  // namespace window

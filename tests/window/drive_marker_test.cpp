@@ -1,0 +1,118 @@
+// The drive check and the run marker: the warning, the file-status test, and the marker's
+// states at start-up on and off a fixed disk.
+#include <QDir>
+
+#include "window_fixture.h"
+
+namespace {
+
+using wtest::WindowFixture;
+
+const QString kMarker = QStringLiteral("TAMRESKA.0AS");
+
+class DriveMarkerTest : public WindowFixture {};
+
+TEST_F(DriveMarkerTest, WarningOffAFixedDiskOnlyWarns) {
+    for (unsigned char type : {platform::kNoType, platform::kRemovable, platform::kNetwork,
+                               platform::kCdRom, platform::kRamDisk}) {
+        SCOPED_TRACE(int(type));
+        destroyWindow();
+        fakes.messages.shown.clear();
+        setDriveType(type);
+        writeValidConfig();
+        ASSERT_TRUE(load());
+        EXPECT_EQ(win().currentDriveType(), type);
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        const platform::MessageRequest& box = fakes.messages.shown[0];
+        EXPECT_EQ(box.text, wtest::driveWarningText());
+        EXPECT_EQ(box.title, QString()) << "the application's own name";
+        EXPECT_EQ(box.buttons, platform::Buttons::Ok);
+        EXPECT_EQ(box.icon, platform::Icon::None);
+    }
+}
+
+TEST_F(DriveMarkerTest, ReportFileStatusFindsOnlyFiles) {
+    writeValidConfig();
+    ASSERT_TRUE(load());
+    writeTestFile(QStringLiteral("A.TXT"), "x");
+    ASSERT_TRUE(QDir(driveRoot()).mkpath(QStringLiteral("TEST/DIR")));
+    EXPECT_EQ(win().ReportFileStatus(QStringLiteral("\\TEST\\A.TXT")), 0);
+    EXPECT_EQ(win().ReportFileStatus(QStringLiteral("\\TEST\\B.TXT")), 1);
+    EXPECT_EQ(win().ReportFileStatus(QStringLiteral("\\TEST\\DIR")), 1);
+    EXPECT_EQ(win().realPath(QStringLiteral("\\TEST\\A.TXT")), testPath(QStringLiteral("A.TXT")));
+}
+
+TEST_F(DriveMarkerTest, ProgramPathsMapBelowTheDrivesRoot) {
+    fakes.drive.root = QStringLiteral("/");  // a drive mounted at the root of the file system
+    EXPECT_FALSE(load());                    // no configuration there
+    EXPECT_EQ(win().realPath(QStringLiteral("\\TEST\\TAMRESKA.CFG")),
+              QStringLiteral("/TEST/TAMRESKA.CFG"));
+    EXPECT_EQ(win().driveRoot(), QStringLiteral("/"));
+}
+
+struct MarkerCase {
+    const char* name;
+    unsigned char driveType;
+    int sizeBefore;  // -1: no marker
+    bool starts;
+    int sizeAfterLoad;    // -1: no marker
+    int sizeAfterTheEnd;  // once the window is gone (the process ended)
+};
+
+void PrintTo(const MarkerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MarkerTest : public WindowFixture, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(MarkerTest, MarkerFollowsItsStateTable) {
+    const MarkerCase& c = GetParam();
+    setDriveType(c.driveType);
+    writeValidConfig();
+    if (c.sizeBefore >= 0) writeTestFile(kMarker, QByteArray(c.sizeBefore, ' '));
+
+    EXPECT_EQ(load(), c.starts);
+    EXPECT_EQ(testFileSize(kMarker), c.sizeAfterLoad);
+    if (!c.starts) {
+        EXPECT_EQ(fakes.messages.shown.back().text.left(8), QStringLiteral("Opitwate"));
+    }
+    destroyWindow();
+    EXPECT_EQ(testFileSize(kMarker), c.sizeAfterTheEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, MarkerTest,
+    ::testing::Values(MarkerCase{"AbsentIsCreatedAndHeld", platform::kFixed, -1, true, 0, 3},
+                      MarkerCase{"EmptyStopsAndStays", platform::kFixed, 0, false, 0, 0},
+                      MarkerCase{"LeftOverIsReplaced", platform::kFixed, 3, true, 0, 3},
+                      MarkerCase{"NoneCreatedOffAFixedDisk", platform::kRemovable, -1, true, -1,
+                                 -1},
+                      MarkerCase{"LeftOverStaysOffAFixedDisk", platform::kRemovable, 3, true, 3, 3},
+                      MarkerCase{"EmptyStopsOffAFixedDiskToo", platform::kNetwork, 0, false, 0, 0}),
+    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DriveMarkerTest, ASecondStartDuringARunIsRefused) {
+    writeValidConfig();
+    ASSERT_TRUE(load());
+    ASSERT_EQ(testFileSize(kMarker), 0);
+
+    // A second window on the same drive while the first one holds the marker.
+    fakes::FakeServices second;
+    second.drive.root = driveRoot();
+    window::Test_Nach other(second.services(), content::Bank::builtIn());
+    EXPECT_THROW(other.Form_Load(), platform::ProgramEnded);
+    ASSERT_FALSE(second.messages.shown.empty());
+    EXPECT_TRUE(second.messages.shown.back().text.startsWith(QStringLiteral("Opitwate")));
+    EXPECT_TRUE(second.end.ended);
+    EXPECT_EQ(testFileSize(kMarker), 0) << "the running start keeps its marker";
+}
+
+TEST_F(DriveMarkerTest, RunGoesOnWhenTheMarkerCannotBeCreated) {
+    // A folder in the marker's place: it is no marker, and none can be created there.
+    ASSERT_TRUE(QDir(driveRoot()).mkpath(QStringLiteral("TEST/TAMRESKA.0AS")));
+    writeValidConfig();
+    EXPECT_TRUE(load());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+}  // namespace
