@@ -62,18 +62,9 @@ void Test_Nach::SizeOptionFrame() {
         "twips", QRect(designTwips.left(), designTwips.top(), designTwips.width(), heightTwips));
 }
 
+// The start instructions, shown as the help item "За теста" shows them (help.cpp).
 void Test_Nach::ShowStartInstructions() {
     mnu_help_Za_Test_Click();
-}
-
-void Test_Nach::mnu_help_Za_Test_Click() {
-    // A single blank, then every row of the start instructions followed by CR LF.
-    QString text = QStringLiteral(" ");
-    const int rows = bank_.rowCount(content::List::ListAwtori1, 0);
-    for (int i = 0; i < rows; ++i) {
-        text += bank_.row(content::List::ListAwtori1, 0, i) + QStringLiteral("\r\n");
-    }
-    Text_otg[7]->setPlainText(text);
 }
 
 void Test_Nach::ComputeTimeLimit() {

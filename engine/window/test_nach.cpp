@@ -78,6 +78,7 @@ Test_Nach::Test_Nach(const platform::Services& services, const content::Bank& ba
     buildControls();
     buildMenus();
     connectHandlers();
+    installCopyGuard();  // copy_guard.cpp
 
     // The design client area below the menu bar.
     const QSize clientSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
@@ -376,7 +377,9 @@ void Test_Nach::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
     // The menu bar keeps the system's colours, not the window's dark design colours.
-    bar->setPalette(QApplication::palette("QMenuBar"));
+    QPalette systemPalette = QApplication::palette("QMenuBar");
+    systemPalette.setResolveMask(~QPalette::ResolveMask(0));  // every role its own, none inherited
+    bar->setPalette(systemPalette);
     bar->setAutoFillBackground(true);
 
     mnuKrajtest = bar->addAction(QStringLiteral("Изход"));

@@ -4,6 +4,7 @@
 // later concerns in their own files); this header is the one list of its controls and state.
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@
 #include <memory>
 
 #include "content/bank.h"
+#include "engine/core/bar_geometry.h"
+#include "engine/core/layout.h"
 #include "engine/core/run_state.h"
 #include "engine/core/settings.h"
 #include "platform/marker_file.h"
@@ -74,6 +77,15 @@ public:
     void mnu_help_dopuln_wypros_Click();
     void mnu_Test_Dis_OtgoworiN_Click();
     void mnu_help_dopuln_pomoshN_Click();
+    // The copy guard (copy_guard.cpp). Key codes and buttons as the window reports them: key 17
+    // is Ctrl; buttons 1 left, 2 right, 4 middle; shift state 1 Shift, 2 Ctrl, 4 Alt; x, y in
+    // twips. A press on the window's own surface (no control under it) is Form_MouseDown.
+    void Form_KeyDown(std::int16_t keyCode, std::int16_t shift);
+    void Form_MouseDown(int button, int shift, int x, int y);
+    void Text_otg_MouseDown(int index, int button, int shift, int x, int y);
+    // The window's resize (layout.cpp): every laid-out control placed from its layout ratios at
+    // the current client size; nothing before the capture.
+    void Form_Resize();
 
     // --- read access for tests and helpers --------------------------------------------
     const core::TestSettings& settings() const { return settings_; }
@@ -100,7 +112,22 @@ public:
     const std::array<std::uint8_t, 8>& layoutArrayLast() const { return layoutArrayLast_; }
     const QString& driveRoot() const { return driveRoot_; }
     std::uint8_t answerBarStepped() const { return answerBarStepped_; }
-    std::int16_t clockSeconds() const { return clockSeconds_; }
+    std::int32_t clockSeconds() const { return clockSeconds_; }
+    // The test clock (clock.cpp): TotalSeconds since registration, never reset.
+    std::int32_t totalSeconds() const { return totalSeconds_; }
+    // The progress strips' geometry (bars.cpp; initial values stored by the layout capture).
+    const core::BarGeometry& barGeometry() const { return barGeometry_; }
+    // The picture reveal (hint_explain.cpp, reveal.cpp): RevealEffect, RevealStep, the reveal
+    // timer's interval in ms (Timer2's own value, kept between reveals) and whether Timer2 is
+    // enabled. Timer2 ticks only while it is enabled with an interval above 0.
+    std::int16_t revealEffect() const { return revealEffect_; }
+    std::int32_t revealStep() const { return revealStep_; }
+    std::int32_t revealInterval() const { return revealInterval_; }
+    bool revealTimerEnabled() const { return revealTimerEnabled_; }
+    // The proportional layout (layout.cpp): LayoutRatio and FirstStripRow, filled once by
+    // CaptureLayout. The time bar reads its strips' rows FirstStripRow and FirstStripRow + 1.
+    const core::LayoutRatio& layoutRatio() const { return layoutRatio_; }
+    std::uint8_t firstStripRow() const { return firstStripRow_; }
 
     // The design client area, in twips.
     static constexpr int kClientWidthTwips = 11880;
@@ -108,6 +135,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Form_Resize: places every laid-out control from its layout ratios (layout.cpp).
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // --- construction (test_nach.cpp) ---
@@ -196,6 +225,24 @@ private:
     void ShowExplanation();
     void UseEliminationHint();
 
+    // --- test clock (clock.cpp) and progress bars (bars.cpp) ---
+    void ShowElapsedTime();
+    void HoldPenaltyDelay();
+    void StepTimeBar();
+    // The hold's burst of points on the window's own drawing surface, cleared at its end.
+    void DrawPenaltyBurst();
+    // The time bar strips' layout ratios (rows FirstStripRow and FirstStripRow + 1).
+    core::TimeStripRatios timeStripRatios() const;
+
+    // --- help menu (help.cpp) and copy guard (copy_guard.cpp) ---
+    // One help display per list (Distrak, Text_wyp.Text_wyp, Text_Opis): code 0 shows slot 0
+    // of the list whole, any other code row 0 of the list at CurrentSlot.
+    void ShowAnswersHelp(std::uint8_t code);
+    void ShowQuestionHelp(std::uint8_t code);
+    void ShowMaterialHelp(std::uint8_t code);
+    // Routes keys (once key preview is on) and mouse presses of the window to the guard.
+    void installCopyGuard();
+
     // --- services and content ---
     platform::Services services_;
     const content::Bank& bank_;
@@ -260,8 +307,27 @@ private:
     QString resultFilePath_;
     std::uint8_t pictureMode_ = 0;
     std::uint8_t answerBarStepped_ = 0;
-    std::int16_t clockSeconds_ = 0;  // ClockSeconds: the question clock
+    std::int32_t clockSeconds_ = 0;  // ClockSeconds: the question clock
+    std::int32_t totalSeconds_ = 0;  // TotalSeconds: since registration, never reset
+    bool inTick_ = false;            // a tick runs (a nested one is not started)
+    core::BarGeometry barGeometry_{};
+    QWidget* drawingSurface_ = nullptr;  // the window's own drawing surface, under the controls
     bool pictureHandlersConnected_ = false;
+    // --- hint, explanation and picture reveal (hint_explain.cpp, reveal.cpp) ---
+    void StartReveal();
+    void RevealTile(std::uint8_t step);
+    void setRevealTimer(bool enabled, std::int32_t interval);
+    std::int16_t revealEffect_ = 0;    // RevealEffect
+    std::int32_t revealStep_ = 0;      // RevealStep
+    std::int32_t revealInterval_ = 0;  // Timer2's interval, ms
+    bool revealTimerEnabled_ = false;  // Timer2 enabled
+    QImage revealCanvas_;              // the tiles drawn so far, in viewer pixels
+    // --- proportional layout (layout.cpp) ---
+    void placeLaidOutControls(float clientWidth, float clientHeight);
+    QWidget* laidOutControl(const core::LayoutEntry& entry) const;
+    core::LayoutRatio layoutRatio_;
+    std::uint8_t firstStripRow_ = 0;
+    bool layoutCaptured_ = false;
     bool ending_ = false;
 };
 

@@ -135,7 +135,10 @@ TEST_F(Registration, TheWindowTurnsFromRegistrationToTheTest) {
         SCOPED_TRACE(c.settings);
         destroyWindow();
         fakes.messages.script = {platform::Answer::Yes};  // message 26 in training mode
-        ASSERT_TRUE(start(QString::fromUtf8(c.settings)));
+        // The help button shows on a question with help material of its own, as slot 1 here.
+        RoadBank bank;
+        bank.answerHelp[1] = QStringLiteral("Помощ за отговорите");
+        ASSERT_TRUE(start(QString::fromUtf8(c.settings), bank));
         win().Text_otg[7]->setPlainText(QStringLiteral("помощ"));
         type(QStringLiteral("Име"), QStringLiteral(" 1"), QStringLiteral(" 9а"));
         ASSERT_TRUE(registerPupil());

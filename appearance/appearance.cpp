@@ -1,1 +1,0 @@
-// The appearance editor window lives here.
