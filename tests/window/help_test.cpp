@@ -249,5 +249,25 @@ TEST_F(Help, TrainingModeOffersTheExplanationAndAHelpDisplaySparesTheReminder) {
     EXPECT_EQ(slot(), 2);
 }
 
+TEST_F(Help, AUsedHintIsOfferedAgainOnTheNextDisplayOfItsQuestion) {
+    ASSERT_TRUE(startAndRegister(
+        QStringLiteral("AllowHint = 1\nAllowGoBack = 1\nResultFileKind = 1\n"), {}));
+    ASSERT_EQ(slot(), 1);
+    EXPECT_EQ(flags(), QStringLiteral("10000"));
+    fakes.messages.script = {Answer::Yes};  // the hint's price accepted
+    ASSERT_TRUE(press(5));
+    EXPECT_EQ(flags(), QStringLiteral("20000"));
+    moveOn();
+    ASSERT_TRUE(back());
+    ASSERT_EQ(slot(), 1);
+    EXPECT_EQ(flags(), QStringLiteral("10000"));  // unless the hint is used again
+
+    fakes.messages.script = {Answer::Yes};
+    EXPECT_FALSE(exitMenu());
+    const QByteArray results = readTestFile(QStringLiteral("TAMRESKA00.CSV"));
+    EXPECT_TRUE(results.contains(",_10000\r\n")) << results.toStdString();
+    EXPECT_FALSE(results.contains(",_20000\r\n")) << results.toStdString();
+}
+
 }  // namespace
 }  // namespace wtest
