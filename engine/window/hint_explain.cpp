@@ -6,21 +6,12 @@
 #include <QTimer>
 
 #include "content/bank.h"
+#include "engine/core/aid_flags.h"
 #include "engine/core/hint_reveal.h"
 #include "engine/window/picture_viewer.h"
 #include "engine/window/test_nach.h"
 
 namespace window {
-
-namespace {
-
-// Sets character `index` (1-based) of a slot's five aid flags.
-void setAidFlag(QString& flags, int index, QChar value) {
-    if (flags.size() < 5) flags = flags.leftJustified(5, QLatin1Char('0'));
-    flags[index - 1] = value;
-}
-
-}  // namespace
 
 void Test_Nach::UseEliminationHint() {
     // 1. The price, and the question whether to pay it.
@@ -40,7 +31,7 @@ void Test_Nach::UseEliminationHint() {
     }
     // 6. Charged once by scoring, however often it is used on the question.
     slots_.hintUsed[slot] = 1;
-    setAidFlag(slots_.aidFlags[slot], 1, QLatin1Char('2'));
+    core::markAidUsed(slots_.aidFlags[slot], core::AidHint);
 }
 
 void Test_Nach::ShowExplanation() {
@@ -59,7 +50,7 @@ void Test_Nach::ShowExplanation() {
     // 3.
     if (settings_[core::TrainingMode] > 0) {
         // a.
-        setAidFlag(slots_.aidFlags[slot], 5, QLatin1Char('2'));
+        core::markAidUsed(slots_.aidFlags[slot], core::AidExplanation);
         // b. Every paragraph on a line of its own after a leading line break.
         QStringList rows;
         const int rowCount = bank_.rowCount(content::List::TextOpis, slot);

@@ -1,7 +1,8 @@
 // The main window: the home of the whole test. Its behaviour is split by concern over the
 // files of this folder (startup.cpp, messages.cpp, drive_marker.cpp, configuration.cpp,
-// registration.cpp, orders.cpp, display.cpp, navigation.cpp, results.cpp, exit.cpp, and the
-// later concerns in their own files); this header is the one list of its controls and state.
+// registration.cpp, orders.cpp, display.cpp, pictures.cpp, navigation.cpp, scoring.cpp,
+// results.cpp, exit.cpp, hint_explain.cpp, reveal.cpp, clock.cpp, bars.cpp, help.cpp,
+// copy_guard.cpp, layout.cpp, look.cpp); this header is the one list of its controls and state.
 #pragma once
 
 #include <QImage>
@@ -213,7 +214,8 @@ private:
     // Tells the user that the result file could not be written (or an old one not deleted).
     void ReportResultFileFailure(const QString& programPath, bool deleting);
 
-    // --- later concerns: hooks called at their places (later_hooks.cpp until built) ---
+    // --- look, layout, aids, hint and explanation, bars (look.cpp, layout.cpp, help.cpp,
+    //     hint_explain.cpp, bars.cpp) ---
     void LoadScreenFonts();
     void StoreDesignColours();
     void ApplyLook();
