@@ -49,6 +49,13 @@ void setRole(QWidget* w, QPalette::ColorRole role, std::int32_t number) {
     setRole(w, role, core::colourFromNumber(number));
 }
 
+// Labels are opaque boxes in the system's button-face colour, so that they stay readable on
+// whatever window colour the preview gives the editor.
+void makeOpaque(QLabel* label) {
+    label->setAutoFillBackground(true);
+    setRole(label, QPalette::Window, QApplication::palette().color(QPalette::Button));
+}
+
 // A font-list entry: the list keeps itself in alphabetical order, case aside.
 class FontEntry : public QListWidgetItem {
   public:
@@ -108,7 +115,9 @@ void Cwiat::buildMenu() {
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     // The menu bar keeps the system's colours, whatever the preview does to the window.
-    menuBar->setPalette(QApplication::palette("QMenuBar"));
+    QPalette systemPalette = QApplication::palette("QMenuBar");
+    systemPalette.setResolveMask(~QPalette::ResolveMask(0));  // every role its own, none inherited
+    menuBar->setPalette(systemPalette);
     menuBar->setAutoFillBackground(true);
     mnu_zapis = menuBar->addAction(QStringLiteral("Запис"));
     mnu_zapis->setObjectName(QStringLiteral("mnu_zapis"));
@@ -156,6 +165,7 @@ void Cwiat::buildControls(QWidget* client) {
         label->setObjectName(indexedName("Label_Cv", i));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(labelFont);
+        makeOpaque(label);
         if (d.colour.isValid()) setRole(label, QPalette::WindowText, d.colour);
         label->setToolTip(QString::fromUtf8(d.tooltip));
         place(label, d.left, d.top, d.width, d.height);
@@ -190,6 +200,7 @@ void Cwiat::buildControls(QWidget* client) {
         value->setObjectName(indexedName("Label_ST", k));
         value->setAlignment(Qt::AlignCenter);
         value->setFont(labelFont);
+        makeOpaque(value);
         setRole(value, QPalette::WindowText, kPartColours[k]);
         value->setToolTip(QString::fromUtf8(kValueTips[k]));
         place(value, 3440, kRowTops[k], 315, 315);

@@ -211,9 +211,12 @@ void PictureViewer::paintEvent(QPaintEvent* event) {
         drawClipped(painter, ownImage_, ownArea_, extentPixels(ownImage_, ownArea_), QPoint(0, 0));
     }
     if (viewActive_) {
-        const QRect source(
-            core::twipsToPixels(viewSource_.left()), core::twipsToPixels(viewSource_.top()),
-            core::twipsToPixels(viewSource_.width()), core::twipsToPixels(viewSource_.height()));
+        // The view keeps its scroll position and covers the viewer's inner area as it is now: a
+        // viewer resized since the view was painted shows more (or less) of the same picture
+        // instead of a stale strip beside its own picture.
+        const QRect source(core::twipsToPixels(viewSource_.left()),
+                           core::twipsToPixels(viewSource_.top()), contents.width(),
+                           contents.height());
         const QPoint destination(core::twipsToPixels(viewDestination_.x()),
                                  core::twipsToPixels(viewDestination_.y()));
         painter.fillRect(QRect(destination, source.size()), backgroundColour());
