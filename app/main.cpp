@@ -1,9 +1,9 @@
 // The program: the Bulgarian Qt translations, the real platform services, the built-in test and
 // the main window, started by its load step and shown maximised.
 #include <QApplication>
-#include <QScreen>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 #include "content/bank.h"

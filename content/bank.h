@@ -11,16 +11,16 @@ namespace content {
 // Every list of text rows the bank holds. Per-slot lists (TextWyp, Distrak, TextOpis) take a
 // question slot 0..40; the single lists ignore the slot argument.
 enum class List {
-    TextWyp,       // Text_wyp.Text_wyp(s): row 0 help, row 1 question text
-    Distrak,       // Distrak(s): row 0 answer help, rows 1.. the options
-    TextOpis,      // Text_Opis(s): row 0 general help, rows 1.. the explanation
-    Otgowori0,     // Otgowori(0): row s = answer key of slot s
-    Otgowori1,     // Otgowori(1): row s = weight of slot s
-    ListAwtori0,   // List_awtori(0): the six header rows
-    ListAwtori1,   // List_awtori(1): the start instructions
-    QuestionFlags, // Test_GraW.Grafika_Spi(0): row s = question picture flag
+    TextWyp,           // Text_wyp.Text_wyp(s): row 0 help, row 1 question text
+    Distrak,           // Distrak(s): row 0 answer help, rows 1.. the options
+    TextOpis,          // Text_Opis(s): row 0 general help, rows 1.. the explanation
+    Otgowori0,         // Otgowori(0): row s = answer key of slot s
+    Otgowori1,         // Otgowori(1): row s = weight of slot s
+    ListAwtori0,       // List_awtori(0): the six header rows
+    ListAwtori1,       // List_awtori(1): the start instructions
+    QuestionFlags,     // Test_GraW.Grafika_Spi(0): row s = question picture flag
     ExplanationFlags,  // Test_GraO.Grafika_Spi(0): row s = explanation picture flag
-    RevealOrder,   // reveal-order list e (slot = e): 0 is the effect-count list
+    RevealOrder,       // reveal-order list e (slot = e): 0 is the effect-count list
 };
 
 enum class PictureBank { Question /* Test_GraW */, Explanation /* Test_GraO */ };
@@ -46,7 +46,7 @@ struct PictureEntry {
 };
 
 class Bank {
-public:
+  public:
     // The bank embedded in this build (decodes pictures lazily, on first use).
     static const Bank& builtIn();
 
@@ -79,7 +79,7 @@ public:
     Bank(Bank&&) noexcept;
     Bank& operator=(Bank&&) noexcept;
 
-private:
+  private:
     struct Data;
     Data* d_;
 };

@@ -49,7 +49,7 @@ bool sysBlockRemovable(const MountEntry& entry);
 
 // The drive of QDir::currentPath() from /proc/self/mountinfo.
 class RealDriveProbe : public DriveProbe {
-public:
+  public:
     DriveInfo currentDrive() override;
 };
 

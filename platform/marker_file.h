@@ -8,7 +8,7 @@
 namespace platform {
 
 class MarkerFile {
-public:
+  public:
     MarkerFile() = default;
     ~MarkerFile();
     MarkerFile(const MarkerFile&) = delete;
@@ -21,7 +21,7 @@ public:
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

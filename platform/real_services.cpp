@@ -1,10 +1,10 @@
 #include "platform/real_services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
 #include <chrono>

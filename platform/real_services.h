@@ -11,53 +11,53 @@ namespace platform {
 // Modal QMessageBox: OK or Yes/No, the stop icon or none, the chosen default button. An empty
 // title gives the application's display name.
 class RealMessageBoxes : public MessageBoxes {
-public:
+  public:
     Answer show(const MessageRequest& request) override;
 };
 
 class RealClock : public Clock {
-public:
+  public:
     QDateTime now() override;
 };
 
 // A 64-bit Mersenne Twister reseeded from the clock; values uniform in [0, 1).
 class RealRandom : public RandomSource {
-public:
+  public:
     RealRandom();
     void reseedFromClock() override;
     double next() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
 class RealClipboard : public Clipboard {
-public:
+  public:
     void clear() override;
 };
 
 class RealScreenFonts : public ScreenFonts {
-public:
+  public:
     QStringList families() override;
 };
 
 // Flushes the standard streams and ends the process at once with the status; no exit handler,
 // destructor or event runs after it.
 class RealProgramEnd : public ProgramEnd {
-public:
+  public:
     [[noreturn]] void end(int status) override;
 };
 
 // Owns one of each real service and hands them out as a Services view.
 class RealServices {
-public:
+  public:
     RealServices() = default;
     RealServices(const RealServices&) = delete;
     RealServices& operator=(const RealServices&) = delete;
 
     Services services();
 
-private:
+  private:
     RealMessageBoxes messages_;
     RealDriveProbe drive_;
     RealClock clock_;

@@ -21,7 +21,7 @@ struct MessageRequest {
 };
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     virtual Answer show(const MessageRequest& request) = 0;
 };
@@ -42,33 +42,33 @@ struct DriveInfo {
 };
 
 class DriveProbe {
-public:
+  public:
     virtual ~DriveProbe() = default;
     // The drive that holds the current folder.
     virtual DriveInfo currentDrive() = 0;
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDateTime now() = 0;  // local date and time
 };
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void reseedFromClock() = 0;
     virtual double next() = 0;  // uniform in [0, 1)
 };
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
 };
 
 class ScreenFonts {
-public:
+  public:
     virtual ~ScreenFonts() = default;
     virtual QStringList families() = 0;
 };
@@ -79,7 +79,7 @@ struct ProgramEnded {
 };
 
 class ProgramEnd {
-public:
+  public:
     virtual ~ProgramEnd() = default;
     // Ends the process at once (production) or throws ProgramEnded (tests). Never returns.
     [[noreturn]] virtual void end(int status) = 0;

@@ -14,10 +14,13 @@ double roundHalfEven(double value) {
 }
 
 std::int16_t wrap16(long long value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
 }
 
-double toSingle(double value) { return static_cast<double>(static_cast<float>(value)); }
+double toSingle(double value) {
+    return static_cast<double>(static_cast<float>(value));
+}
 
 QString numberText(long long value) {
     return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value);

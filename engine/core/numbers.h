@@ -16,13 +16,18 @@ std::int16_t wrap16(long long value);
 double toSingle(double value);
 
 // The standard number-to-text conversion: a leading blank for non-negative values, a minus sign
-// for negative ones, a point before any decimal fraction ("  7" -> " 7", -1 -> "-1", 1.5 -> " 1.5").
+// for negative ones, a point before any decimal fraction ("  7" -> " 7", -1 -> "-1", 1.5 ->
+// " 1.5").
 QString numberText(double value);
 QString numberText(long long value);
 
 // Twips and pixels: 15 twips per pixel.
 constexpr int kTwipsPerPixel = 15;
-constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int twipsToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+constexpr int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 }  // namespace core

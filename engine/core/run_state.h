@@ -12,11 +12,11 @@ constexpr int kSlotArraySize = kMaxSlot + 1;
 
 // Per-slot arrays, indexed by question slot 0..70.
 struct SlotRunState {
-    std::array<std::int16_t, kSlotArraySize> chosenOptionPosition{};   // -1 not shown, 0 shown, 1..n
+    std::array<std::int16_t, kSlotArraySize> chosenOptionPosition{};  // -1 not shown, 0 shown, 1..n
     std::array<std::int16_t, kSlotArraySize> correctOptionPosition{};  // -1 until shown
     std::array<std::uint8_t, kSlotArraySize> hintUsed{};
-    std::array<QString, kSlotArraySize> aidFlags;                      // five characters "0"/"1"/"2"
-    std::array<std::uint8_t, kSlotArraySize> attempts{};               // saturates at 255
+    std::array<QString, kSlotArraySize> aidFlags;         // five characters "0"/"1"/"2"
+    std::array<std::uint8_t, kSlotArraySize> attempts{};  // saturates at 255
     std::array<std::int16_t, kSlotArraySize> secondsSpent{};
 };
 

@@ -43,7 +43,7 @@ class ShapeStrip;
 class Test_Nach : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     Test_Nach(const platform::Services& services, const content::Bank& bank,
               QWidget* parent = nullptr);
     ~Test_Nach() override;
@@ -134,12 +134,12 @@ public:
     static constexpr int kClientWidthTwips = 11880;
     static constexpr int kClientHeightTwips = 8310;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     // Form_Resize: places every laid-out control from its layout ratios (layout.cpp).
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     // --- construction (test_nach.cpp) ---
     void buildControls();
     void buildMenus();
@@ -250,7 +250,7 @@ private:
     const content::Bank& bank_;
     QString driveRoot_;  // real folder standing for the drive's root
 
-public:
+  public:
     // --- controls (objectName = design name, e.g. "cmdTest_4") ---
     std::array<QTextEdit*, 8> Text_otg{};
     QFrame* Frame1 = nullptr;
@@ -280,7 +280,7 @@ public:
     QAction* awtor_T = nullptr;
     QAction* awtor_P = nullptr;
 
-private:
+  private:
     // --- state set by start-up ---
     std::uint8_t currentDriveType_ = 0;
     std::uint8_t questionCount_ = 0;

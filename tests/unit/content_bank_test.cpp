@@ -15,7 +15,7 @@ using content::List;
 using content::PictureBank;
 
 class ContentBankLoad : public ::testing::Test {
-protected:
+  protected:
     void write(const QString& name, const QByteArray& bytes) {
         const QString path = dir_.filePath(name);
         QDir().mkpath(QFileInfo(path).path());

@@ -241,7 +241,7 @@ TEST(ContentRevealBuiltIn, FirstStepsGoWhereTheEffectsBegin) {
 
 // A bank whose reveal lists are written by the test.
 class ContentRevealLookup : public ::testing::Test {
-protected:
+  protected:
     void writeList(int number, const QStringList& rows) {
         QDir().mkpath(dir_.filePath(QStringLiteral("reveal")));
         QFile file(

@@ -5,8 +5,11 @@
 namespace {
 
 TEST(Numbers, RoundHalfEven) {
-    const struct { double in, out; } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {1.4999, 1}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {4.5, 4}, {-3.5, -4},
+    const struct {
+        double in, out;
+    } cases[] = {
+        {2.5, 2}, {3.5, 4},  {-2.5, -2}, {1.4999, 1}, {0.5, 0},
+        {1.5, 2}, {-0.5, 0}, {4.5, 4},   {-3.5, -4},
     };
     for (const auto& c : cases) EXPECT_EQ(core::roundHalfEven(c.in), c.out) << c.in;
 }

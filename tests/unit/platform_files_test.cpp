@@ -16,7 +16,7 @@ using platform_test::contents;
 using platform_test::writeFile;
 
 class PlatformFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         writeFile(path("TEST.CFG"), "12345");

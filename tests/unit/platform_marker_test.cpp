@@ -14,7 +14,7 @@ using platform_test::Holder;
 using platform_test::writeFile;
 
 class RunMarker : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     QString marker() const { return dir_.filePath("TAMRESKA.0AS"); }
 

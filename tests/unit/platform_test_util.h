@@ -27,7 +27,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
 // through a pipe, then waits: release() lets it run `onRelease` and exit normally, killNow()
 // ends it with SIGKILL.
 class Holder {
-public:
+  public:
     explicit Holder(
         const std::function<bool()>& hold, const std::function<void()>& onRelease = [] {}) {
         int report[2];
@@ -72,7 +72,7 @@ public:
         reap();
     }
 
-private:
+  private:
     void closeGo() {
         if (goFd_ >= 0) ::close(goFd_);
         goFd_ = -1;

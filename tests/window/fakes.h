@@ -13,7 +13,7 @@ namespace fakes {
 
 // Records every box and answers from a script (then with the default answer).
 class FakeMessageBoxes : public platform::MessageBoxes {
-public:
+  public:
     platform::Answer show(const platform::MessageRequest& request) override;
 
     std::vector<platform::MessageRequest> shown;
@@ -22,21 +22,21 @@ public:
 };
 
 class FakeDriveProbe : public platform::DriveProbe {
-public:
+  public:
     platform::DriveInfo currentDrive() override { return {root, type}; }
     QString root;
     unsigned char type = platform::kFixed;
 };
 
 class FakeClock : public platform::Clock {
-public:
+  public:
     QDateTime now() override { return time; }
     QDateTime time = QDateTime(QDate(2026, 3, 9), QTime(8, 5, 7));
 };
 
 // Gives the scripted values in order, then `fallback`; counts reseeds.
 class ScriptedRandom : public platform::RandomSource {
-public:
+  public:
     void reseedFromClock() override { ++reseeds; }
     double next() override;
 
@@ -47,20 +47,20 @@ public:
 };
 
 class FakeClipboard : public platform::Clipboard {
-public:
+  public:
     void clear() override { ++clears; }
     int clears = 0;
 };
 
 class FakeScreenFonts : public platform::ScreenFonts {
-public:
+  public:
     QStringList families() override { return list; }
     QStringList list{"Liberation Serif", "Liberation Sans"};
 };
 
 // Records the end and stops the handler that asked for it.
 class RecordingEnd : public platform::ProgramEnd {
-public:
+  public:
     [[noreturn]] void end(int status) override;
     bool ended = false;
     int status = -1;
