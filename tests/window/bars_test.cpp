@@ -19,18 +19,7 @@ using platform::Answer;
 class Bars : public RoadFixture {
   protected:
     bool begin(const QString& settings, int questions = 30) {
-        RoadBank bank;
-        bank.questions = questions;
-        if (!start(settings, bank)) return false;
-        type(QStringLiteral("Име"), QStringLiteral(" 1"), QStringLiteral(" 9а"));
-        if (!registerPupil()) return false;
-        fakes.messages.shown.clear();
-        return true;
-    }
-    bool tick(int n = 1) {
-        return run([&] {
-            for (int i = 0; i < n; ++i) win().Timer1_Timer();
-        });
+        return startRegistered(settings, questions);
     }
     // Chooses the right (or a wrong) option of the question shown and moves on.
     void answerAndNext(bool right) {

@@ -15,19 +15,7 @@ using platform::Answer;
 class Clock : public RoadFixture {
   protected:
     bool begin(const QString& settings, int questions = 6) {
-        RoadBank bank;
-        bank.questions = questions;
-        if (!start(settings, bank)) return false;
-        type(QStringLiteral("Име"), QStringLiteral(" 1"), QStringLiteral(" 9а"));
-        if (!registerPupil()) return false;
-        fakes.messages.shown.clear();
-        return true;
-    }
-    // n ticks of Timer1; false when the program ended.
-    bool tick(int n = 1) {
-        return run([&] {
-            for (int i = 0; i < n; ++i) win().Timer1_Timer();
-        });
+        return startRegistered(settings, questions);
     }
     // Answers (option 1) and moves on until `target` is shown.
     void answerUpTo(int target) {

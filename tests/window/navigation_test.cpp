@@ -17,13 +17,7 @@ using platform::Answer;
 class Navigation : public RoadFixture {
   protected:
     bool begin(const QString& settings, int questions = 6) {
-        RoadBank bank;
-        bank.questions = questions;
-        if (!start(settings, bank)) return false;
-        type(QStringLiteral("Име"), QStringLiteral(" 1"), QStringLiteral(" 9а"));
-        if (!registerPupil()) return false;
-        fakes.messages.shown.clear();
-        return true;
+        return startRegistered(settings, questions);
     }
     // Answers (option 1) and moves on until `target` is shown.
     void answerUpTo(int target) {

@@ -143,4 +143,20 @@ QByteArray RoadFixture::readTestFile(const QString& name) const {
     return file.readAll();
 }
 
+bool RoadFixture::startRegistered(const QString& settings, int questions) {
+    RoadBank bank;
+    bank.questions = questions;
+    if (!start(settings, bank)) return false;
+    type(QStringLiteral("Име"), QStringLiteral(" 1"), QStringLiteral(" 9а"));
+    if (!registerPupil()) return false;
+    fakes.messages.shown.clear();
+    return true;
+}
+
+bool RoadFixture::tick(int n) {
+    return run([&] {
+        for (int i = 0; i < n; ++i) win().Timer1_Timer();
+    });
+}
+
 }  // namespace wtest

@@ -58,6 +58,11 @@ class RoadFixture : public WindowFixture {
     // cmdTest(index) pressed; false when the program ended.
     bool press(int index);
     bool registerPupil() { return press(0); }
+    // start() with a bank of `questions`, a pupil registered, and the boxes shown so far
+    // forgotten; false when the program ended on the way.
+    bool startRegistered(const QString& settings, int questions);
+    // n ticks of the test clock; false when the program ended.
+    bool tick(int n = 1);
     bool next() { return press(4); }
     bool back() { return press(3); }
     // Option button `position` clicked by the pupil.
