@@ -98,16 +98,14 @@ void Test_Nach::RegisterPupilAndStart() {
 }
 
 std::uint8_t Test_Nach::FindEmptyEntryField() {
-    // The combo boxes and text boxes of the window; the last empty one met decides the code.
+    // The registration entries; the last empty one met decides the code (1 combo box, 2 text
+    // box). The window's other boxes are not asked: they hold their texts at the first
+    // registration, but the run initialisation empties the percentage and grade boxes, and a
+    // second registration after a refused first move must not stop on them.
     std::uint8_t code = 0;
-    for (QTextEdit* box : Text_otg) {
-        if (box != nullptr && box->toPlainText().isEmpty()) code = 2;
-    }
-    for (QLineEdit* box : Text_Dru) {
-        if (box != nullptr && box->text().isEmpty()) code = 2;
-    }
+    if (Text_Dru[0]->text().isEmpty()) code = 2;
     for (QComboBox* box : klas) {
-        if (box != nullptr && box->currentText().isEmpty()) code = 1;
+        if (box->currentText().isEmpty()) code = 1;
     }
     return code;
 }

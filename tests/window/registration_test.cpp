@@ -218,5 +218,20 @@ TEST_F(Registration, ARefusedFirstMoveLetsThePupilRegisterAgain) {
     EXPECT_TRUE(lines[1].contains(QStringLiteral(",4321, Допълнителни ")));
 }
 
+TEST_F(Registration, ARefusedFirstMoveLetsThePupilRegisterAgainWhenEntriesAreRequired) {
+    // The run initialisation has emptied the percentage and grade boxes by the second press;
+    // only the three entries decide whether registration may go on.
+    ASSERT_TRUE(start(QStringLiteral("TrainingMode = 1\nRequireRegistration = 1\n")));
+    win().Text_otg[7]->setPlainText(QStringLiteral(" "));
+    type(QStringLiteral("Име"), QStringLiteral(" 1"), QStringLiteral(" 9а"));
+    fakes.messages.script = {platform::Answer::No};
+    ASSERT_TRUE(registerPupil());
+    EXPECT_EQ(win().Text_Dru[2]->text(), QString());
+    fakes.messages.script = {platform::Answer::Yes};
+    ASSERT_TRUE(registerPupil());
+    EXPECT_EQ(messageCodes(), (std::vector<int>{26, 26}));
+    EXPECT_EQ(position(), 1);
+}
+
 }  // namespace
 }  // namespace wtest
