@@ -114,6 +114,8 @@ class Test_Nach : public QMainWindow {
     const QString& driveRoot() const { return driveRoot_; }
     std::uint8_t answerBarStepped() const { return answerBarStepped_; }
     std::int32_t clockSeconds() const { return clockSeconds_; }
+    // The window's message boxes open now, nested ones counted (messages.cpp).
+    int openMessageBoxes() const { return openMessageBoxes_; }
     // The test clock (clock.cpp): TotalSeconds since registration, never reset.
     std::int32_t totalSeconds() const { return totalSeconds_; }
     // The progress strips' geometry (bars.cpp; initial values stored by the layout capture).
@@ -246,7 +248,12 @@ class Test_Nach : public QMainWindow {
     void installCopyGuard();
 
     // --- services and content ---
+    // Puts the count of open message boxes in front of the message service (messages.cpp), so
+    // that every box the window shows is counted in one place.
+    void countMessageBoxes();
     platform::Services services_;
+    std::unique_ptr<platform::MessageBoxes> countedMessages_;
+    int openMessageBoxes_ = 0;
     const content::Bank& bank_;
     QString driveRoot_;  // real folder standing for the drive's root
 
