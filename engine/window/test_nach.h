@@ -237,6 +237,13 @@ class Test_Nach : public QMainWindow {
     void DrawPenaltyBurst();
     // The time bar strips' layout ratios (rows FirstStripRow and FirstStripRow + 1).
     core::TimeStripRatios timeStripRatios() const;
+    // The client size at which the capture took the bars' values (bars.cpp).
+    void NoteBarClientSize();
+    // A bar's values taken again at the current client size when they were taken at another.
+    void TakeBarAtCurrentSize(core::Bar bar);
+    // The client size (twips) each bar's values were taken at, by core::Bar: heights for the
+    // answer and time bars, the width for the write-progress bar.
+    std::array<float, 3> barClientSize_{};
 
     // --- help menu (help.cpp) and copy guard (copy_guard.cpp) ---
     // One help display per list (Distrak, Text_wyp.Text_wyp, Text_Opis): code 0 shows slot 0
