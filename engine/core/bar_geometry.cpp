@@ -9,6 +9,24 @@ float barStepSize(float value, int divisor) {
     return static_cast<float>(whole / (divisor < 1 ? 1 : divisor));
 }
 
+void retakeBar(BarGeometry& g, Bar bar, float fromSize, float toSize, float fullSize, int divisor) {
+    if (fromSize <= 0 || fromSize == toSize) return;
+    struct Elements {
+        std::array<int, 6> scaled;  // places and sizes; -1 ends the list
+        int step;
+    };
+    static constexpr std::array<Elements, 3> kElements = {{
+        {{kRedTop, kGreenTop, kWhiteTop, kRedHeight, kGreenHeight, kWhiteHeight}, kAnswerStep},
+        {{kTimeTop0, kTimeTop1, kTimeHeight0, kTimeHeight1, -1, -1}, kTimeStep},
+        {{kWriteLeft5, kWriteLeft6, kWriteWidth5, kWriteWidth6, -1, -1}, kWriteStep},
+    }};
+    const Elements& e = kElements[static_cast<std::size_t>(bar)];
+    const float factor = toSize / fromSize;
+    for (int element : e.scaled)
+        if (element >= 0) g[static_cast<std::size_t>(element)] *= factor;
+    g[static_cast<std::size_t>(e.step)] = barStepSize(fullSize, divisor);
+}
+
 int countCorrectSlots(const SlotRunState& state, int questionCount) {
     int count = 0;
     for (int h = 1; h <= questionCount && h < kSlotArraySize; ++h) {

@@ -39,6 +39,21 @@ enum BarElement : int {
     kWriteStep = 30,
 };
 
+// The three bars, each with its own elements of BarGeometry.
+enum class Bar : int { Answer = 0, Time = 1, WriteProgress = 2 };
+
+// A bar's values are taken at one client size: the answer bar's and the write-progress bar's by
+// the layout capture, the time bar's by the capture and then by each reset. A bar whose values
+// were taken at another size than the window's now takes them again at the current size before
+// its strips are placed, so that every strip lies where the layout puts its box:
+// the places and sizes of its strips are scaled from `fromSize` to `toSize` (client heights; the
+// client width for the write-progress bar), and its step size is taken afresh as the capture
+// takes it, from `fullSize`, the layout's height (width) at the new size of the strip the steps
+// divide (Shape_Lenta(4), (0) or (5)), integer-divided by `divisor` (QuestionCount for the answer
+// bar, TimeLimitSeconds for the others). The step counts stay. Nothing changes when the sizes are
+// equal or `fromSize` is not positive.
+void retakeBar(BarGeometry& g, Bar bar, float fromSize, float toSize, float fullSize, int divisor);
+
 // A step size: the value rounded to the nearest whole number (halves to even), integer-divided
 // (truncating) by the divisor (at least 1).
 float barStepSize(float value, int divisor);

@@ -12,9 +12,9 @@ QString plain(long long value) {
     return QString::number(value);
 }
 
-// A minute limit in seconds, as a signed 16-bit product.
+// A minute limit in seconds, as a signed 16-bit product; above 546 minutes the limit is 546.
 std::int16_t minutesToSeconds(std::int16_t minutes) {
-    return wrap16(static_cast<long long>(minutes) * 60);
+    return wrap16(static_cast<long long>(limitMinutes(minutes)) * 60);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/numbers.h"
+#include "engine/core/settings.h"
 
 namespace core {
 
@@ -42,8 +43,9 @@ QString runMarkerPathFor(const QString& testCode) {
 std::int16_t TimeLimitSeconds(std::int16_t questionTimeLimitMin, std::int16_t testTimeLimitMin) {
     std::int16_t seconds = 1;
     if (questionTimeLimitMin > 0)
-        seconds = wrap16(static_cast<long long>(questionTimeLimitMin) * 60);
-    if (testTimeLimitMin > 0) seconds = wrap16(static_cast<long long>(testTimeLimitMin) * 60);
+        seconds = wrap16(static_cast<long long>(limitMinutes(questionTimeLimitMin)) * 60);
+    if (testTimeLimitMin > 0)
+        seconds = wrap16(static_cast<long long>(limitMinutes(testTimeLimitMin)) * 60);
     return seconds;
 }
 

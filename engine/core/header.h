@@ -33,7 +33,7 @@ constexpr int optionFrameHeightTwips(int optionCount) {
 }
 
 // TimeLimitSeconds in signed 16-bit arithmetic: 1; the question limit x 60 when it is above 0;
-// the whole-test limit x 60 when that is above 0 (it wins). Minutes above 546 wrap around.
+// the whole-test limit x 60 when that is above 0 (it wins). Minutes above 546 count as 546.
 std::int16_t TimeLimitSeconds(std::int16_t questionTimeLimitMin, std::int16_t testTimeLimitMin);
 
 }  // namespace core

@@ -49,6 +49,15 @@ struct TestSettings {
     std::int16_t get(Setting s) const { return (*this)[s]; }
 };
 
+// The time limits (QuestionTimeLimitMin, TestTimeLimitMin) are counted in signed 16-bit seconds;
+// 546 minutes (32760 s) is the largest that fits, and a larger setting counts as 546 wherever a
+// limit is used (the clock's end rule and prompt, the bars and the time text), so that a teacher's
+// "practically no limit" never wraps to a negative limit.
+constexpr std::int16_t kMaxLimitMinutes = 546;
+constexpr std::int16_t limitMinutes(std::int16_t minutes) {
+    return minutes > kMaxLimitMinutes ? kMaxLimitMinutes : minutes;
+}
+
 // A setting's name as write-config and the tests spell it ("AllowGoBack"); -1 when unknown.
 int settingIndexByName(const char* name);
 const char* settingName(int index);  // nullptr for an index without a name

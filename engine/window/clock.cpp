@@ -93,17 +93,24 @@ void Test_Nach::Timer1_Timer() {
         cmdTest[4]->setEnabled(true);
         counters_.penaltyStart = 0;
     }
-    // 5. The time-out prompt.
-    if (core::timeOutPromptDue(settings_, clockSeconds_, timeLimitSeconds_, counters_.maxPosition,
-                               questionCount_)) {
+    // A tick that comes while the pupil is answering a message box (of a handler, or of the end's
+    // own write) counts the second, the hold included, but starts no move and no end behind the
+    // box: the box's answer is carried out first, as it would have been a second earlier.
+    const bool boxOpen = openMessageBoxes_ > 0;
+    // 5. The time-out prompt; above another box it is not asked, and it comes at the next whole
+    // multiple of the limit, as after "No".
+    if (!boxOpen && core::timeOutPromptDue(settings_, clockSeconds_, timeLimitSeconds_,
+                                           counters_.maxPosition, questionCount_)) {
         std::uint8_t code = 8;
         if (Greska_Otgowor1(code) == QLatin1String("Yes")) {
             clockSeconds_ = 0;
             GoToNextQuestion();
         }
     }
-    // 6. The whole-test limit.
-    if (core::wholeTestTimeUp(settings_, clockSeconds_, timeLimitSeconds_)) FinishTest();
+    // 6. The whole-test limit; with a box open the end waits for the first tick after it has
+    // closed (the clock stays past the limit unless the box's answer moved on and restarted it).
+    if (!boxOpen && core::wholeTestTimeUp(settings_, clockSeconds_, timeLimitSeconds_))
+        FinishTest();
 }
 
 void Test_Nach::ShowElapsedTime() {

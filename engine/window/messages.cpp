@@ -1,10 +1,42 @@
 // The message catalogue of the main window: shows a catalogue message and returns the answer,
-// or shows it and ends the program.
+// or shows it and ends the program. Every message box of the window, catalogue or not, is
+// counted while it is open, so that the clock can tell that the pupil is answering one.
 #include "engine/core/messages.h"
 
 #include "test_nach.h"
 
 namespace window {
+
+namespace {
+
+// The window's message service: the platform's, with the open boxes counted (a box opened while
+// another is open counts as well). The count falls again when a box returns, and also when the
+// program's end is thrown through it (the tests' end).
+class CountedMessageBoxes : public platform::MessageBoxes {
+  public:
+    CountedMessageBoxes(platform::MessageBoxes* boxes, int& open) : boxes_(boxes), open_(open) {}
+
+    platform::Answer show(const platform::MessageRequest& request) override {
+        struct Open {
+            int& count;
+            explicit Open(int& c) : count(c) { ++count; }
+            ~Open() { --count; }
+        } open(open_);
+        return boxes_->show(request);
+    }
+
+  private:
+    platform::MessageBoxes* boxes_;
+    int& open_;
+};
+
+}  // namespace
+
+void Test_Nach::countMessageBoxes() {
+    if (services_.messages == nullptr) return;
+    countedMessages_ = std::make_unique<CountedMessageBoxes>(services_.messages, openMessageBoxes_);
+    services_.messages = countedMessages_.get();
+}
 
 QString Test_Nach::Greska_Otgowor1(std::uint8_t& Ot_kyde) {
     const core::CatalogueMessage message =

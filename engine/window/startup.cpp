@@ -28,6 +28,7 @@ void Test_Nach::Form_Load() {
     HideSurplusOptions();       // 16.
     StoreDesignColours();       // 17. ends with ApplyLook
     CaptureLayout();            // 18.
+    NoteBarClientSize();        //     the size the bars' values were taken at
     keyPreview_ = true;         // 19.
     ReadRevealEffectCount();    // 20.
     counters_.currentSlot = 0;  // 21. the start page

@@ -61,6 +61,7 @@ QString indexedName(const char* name, int index) {
 
 Test_Nach::Test_Nach(const platform::Services& services, const content::Bank& bank, QWidget* parent)
     : QMainWindow(parent), services_(services), bank_(bank) {
+    countMessageBoxes();  // messages.cpp
     setObjectName(QStringLiteral("Test_Nach"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(window::windowIcon());  // the drawn icon, not QWidget::windowIcon()

@@ -114,6 +114,8 @@ class Test_Nach : public QMainWindow {
     const QString& driveRoot() const { return driveRoot_; }
     std::uint8_t answerBarStepped() const { return answerBarStepped_; }
     std::int32_t clockSeconds() const { return clockSeconds_; }
+    // The window's message boxes open now, nested ones counted (messages.cpp).
+    int openMessageBoxes() const { return openMessageBoxes_; }
     // The test clock (clock.cpp): TotalSeconds since registration, never reset.
     std::int32_t totalSeconds() const { return totalSeconds_; }
     // The progress strips' geometry (bars.cpp; initial values stored by the layout capture).
@@ -235,6 +237,13 @@ class Test_Nach : public QMainWindow {
     void DrawPenaltyBurst();
     // The time bar strips' layout ratios (rows FirstStripRow and FirstStripRow + 1).
     core::TimeStripRatios timeStripRatios() const;
+    // The client size at which the capture took the bars' values (bars.cpp).
+    void NoteBarClientSize();
+    // A bar's values taken again at the current client size when they were taken at another.
+    void TakeBarAtCurrentSize(core::Bar bar);
+    // The client size (twips) each bar's values were taken at, by core::Bar: heights for the
+    // answer and time bars, the width for the write-progress bar.
+    std::array<float, 3> barClientSize_{};
 
     // --- help menu (help.cpp) and copy guard (copy_guard.cpp) ---
     // One help display per list (Distrak, Text_wyp.Text_wyp, Text_Opis): code 0 shows slot 0
@@ -246,7 +255,12 @@ class Test_Nach : public QMainWindow {
     void installCopyGuard();
 
     // --- services and content ---
+    // Puts the count of open message boxes in front of the message service (messages.cpp), so
+    // that every box the window shows is counted in one place.
+    void countMessageBoxes();
     platform::Services services_;
+    std::unique_ptr<platform::MessageBoxes> countedMessages_;
+    int openMessageBoxes_ = 0;
     const content::Bank& bank_;
     QString driveRoot_;  // real folder standing for the drive's root
 

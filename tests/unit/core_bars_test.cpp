@@ -204,3 +204,56 @@ TEST(BarGeometry, WriteProgressBar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BarGeometry, ABarTakenAgainAtTwiceTheSizeKeepsItsStepsAndTouchesNoOtherBar) {
+    // Green, red, green at the design size, then the answer bar taken at twice the height: its
+    // strips keep their proportions and its step is taken afresh (12000 \ 30).
+    BarGeometry g = designGeometry(30, 60);
+    std::int16_t count = 0;
+    for (int correct : {1, 1, 2}) stepAnswerBar(g, count, 30, 5, correct);
+    ASSERT_TRUE(stepTimeBar(g, 60));
+    const BarGeometry before = g;
+    retakeBar(g, Bar::Answer, 8310, 16620, 12000, 30);
+    EXPECT_EQ(g[kWhiteTop], 800);
+    EXPECT_EQ(g[kWhiteHeight], 10800);
+    EXPECT_EQ(g[kGreenTop], 11600);
+    EXPECT_EQ(g[kGreenHeight], 840);
+    EXPECT_EQ(g[kRedTop], 12400);
+    EXPECT_EQ(g[kRedHeight], 440);
+    EXPECT_EQ(g[kAnswerStep], 400);
+    EXPECT_EQ(g[kAnswerGreenSteps], 2);
+    for (int element = kTimeTop0; element <= kWriteStep; ++element)
+        EXPECT_EQ(g[element], before[element]) << element;
+    // The next green step continues at the new size: the white and green strips stay joined.
+    stepAnswerBar(g, count, 30, 5, 3);
+    EXPECT_EQ(g[kWhiteTop] + g[kWhiteHeight], g[kGreenTop]);
+
+    // The time bar (one step made) and the write-progress bar, at 1.5 times the size.
+    retakeBar(g, Bar::Time, 8310, 12465, 6150, 60);
+    EXPECT_EQ(g[kTimeTop0], 750);
+    EXPECT_EQ(g[kTimeHeight0], (4100 - 68) * 1.5f);
+    EXPECT_EQ(g[kTimeTop1], (4580 - 68) * 1.5f);
+    EXPECT_EQ(g[kTimeHeight1], (20 + 68) * 1.5f);
+    EXPECT_EQ(g[kTimeStep], 102);
+    EXPECT_EQ(g[kTimeSteps], 1);
+    retakeBar(g, Bar::WriteProgress, 11880, 17820, 9900, 60);
+    EXPECT_EQ(g[kWriteLeft5], 5580);
+    EXPECT_EQ(g[kWriteWidth5], 9900);
+    EXPECT_EQ(g[kWriteWidth6], 30);
+    EXPECT_EQ(g[kWriteStep], 165);
+}
+
+TEST(BarGeometry, ABarTakenAtTheSameSizeOrWithoutASizeIsLeftAsItIs) {
+    const BarGeometry design = designGeometry(30, 60);
+    for (Bar bar : {Bar::Answer, Bar::Time, Bar::WriteProgress}) {
+        BarGeometry g = design;
+        retakeBar(g, bar, 8310, 8310, 12000, 30);
+        EXPECT_EQ(g, design);
+        retakeBar(g, bar, 0, 8310, 12000, 30);
+        EXPECT_EQ(g, design);
+    }
+}
+
+}  // namespace

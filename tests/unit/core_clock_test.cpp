@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock_rules.h"
+#include "engine/core/header.h"
 
 namespace {
 
@@ -35,8 +36,13 @@ TEST(ClockRules, TimeText) {
         // A whole-test limit alone: the clock against it, and past it a negative countdown.
         {0, 10, 0, 30, 1, " t: 30/600 s "},
         {0, 10, 1, 601, 1, " T: -1 s "},
-        // The largest supported limit.
+        // The largest supported limit; a larger setting counts as it.
         {546, 0, 0, 1, 1, " t: 1/32760 s "},
+        {547, 0, 0, 5, 5, " t: 5/32760 s "},
+        {600, 0, 0, 5, 5, " t: 5/32760 s "},
+        {600, 0, 1, 5, 5, " T: 32755 s "},
+        {0, 600, 0, 30, 1, " t: 30/32760 s "},
+        {0, 547, 1, 30, 1, " T: 32730 s "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -132,6 +138,27 @@ TEST(ClockRules, TimeOutPromptAndWholeTestEnd) {
                                         << c.allowSkip << " clock " << c.clock);
         EXPECT_EQ(core::timeOutPromptDue(s, c.clock, limit, c.maxPosition, 6), c.prompt);
         EXPECT_EQ(core::wholeTestTimeUp(s, c.clock, limit), c.end);
+    }
+}
+
+TEST(ClockRules, LimitsAbove546MinutesCountAs546) {
+    // With TimeLimitSeconds as start-up computes it: no end and no prompt before 32760 seconds.
+    for (int minutes : {546, 547, 600}) {
+        SCOPED_TRACE(minutes);
+        TestSettings whole = limits(0, minutes, 0);
+        const std::int16_t wholeLimit = core::TimeLimitSeconds(0, whole[core::TestTimeLimitMin]);
+        EXPECT_FALSE(core::wholeTestTimeUp(whole, 1, wholeLimit));
+        EXPECT_FALSE(core::wholeTestTimeUp(whole, 32760, wholeLimit));
+        EXPECT_TRUE(core::wholeTestTimeUp(whole, 32761, wholeLimit));
+
+        TestSettings question = limits(minutes, 0, 0);
+        question[core::AllowSkip] = 1;
+        const std::int16_t questionLimit =
+            core::TimeLimitSeconds(question[core::QuestionTimeLimitMin], 0);
+        EXPECT_FALSE(core::timeOutPromptDue(question, 60, questionLimit, 1, 6));
+        EXPECT_FALSE(core::timeOutPromptDue(question, 32759, questionLimit, 1, 6));
+        EXPECT_TRUE(core::timeOutPromptDue(question, 32760, questionLimit, 1, 6));
+        EXPECT_FALSE(core::wholeTestTimeUp(question, 32761, questionLimit));
     }
 }
 

@@ -56,11 +56,26 @@ struct LimitCase {
     std::int16_t seconds;
 };
 
-TEST(TimeLimitSeconds, WholeTestLimitWinsInSigned16BitArithmetic) {
+TEST(TimeLimitSeconds, WholeTestLimitWinsAndMinutesAbove546CountAs546) {
     const LimitCase cases[] = {
-        {0, 0, 1},       {2, 0, 120}, {2, 3, 180},  {0, 3, 180},      {546, 0, 32760},
-        {0, 546, 32760}, {-5, 0, 1},  {2, -5, 120}, {547, 0, -32716},  // 32820 wraps around
-        {1092, 0, -16},                                                // 65520 wraps around
+        {0, 0, 1},
+        {2, 0, 120},
+        {2, 3, 180},
+        {0, 3, 180},
+        {546, 0, 32760},
+        {0, 546, 32760},
+        {-5, 0, 1},
+        {2, -5, 120},
+        // 547 x 60 and 600 x 60 do not fit 16 bits: the limit is the largest that does, never a
+        // wrapped (negative) one.
+        {547, 0, 32760},
+        {0, 547, 32760},
+        {600, 0, 32760},
+        {0, 600, 32760},
+        {1092, 0, 32760},
+        {32767, 0, 32760},
+        {600, 2, 120},  // the whole-test limit still wins
+        {2, 600, 32760},
     };
     for (const LimitCase& c : cases) {
         EXPECT_EQ(core::TimeLimitSeconds(c.questionMin, c.testMin), c.seconds)

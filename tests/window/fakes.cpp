@@ -4,6 +4,7 @@ namespace fakes {
 
 platform::Answer FakeMessageBoxes::show(const platform::MessageRequest& request) {
     shown.push_back(request);
+    if (whileOpen) whileOpen(request);
     if (script.empty()) return defaultAnswer;
     const platform::Answer answer = script.front();
     script.pop_front();

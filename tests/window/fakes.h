@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/services.h"
@@ -19,6 +20,9 @@ class FakeMessageBoxes : public platform::MessageBoxes {
     std::vector<platform::MessageRequest> shown;
     std::deque<platform::Answer> script;  // answers in order; empty: defaultAnswer
     platform::Answer defaultAnswer = platform::Answer::No;
+    // Runs while a box is open: after it is recorded, before its answer is taken (what the
+    // window's timers do while the pupil reads the box).
+    std::function<void(const platform::MessageRequest&)> whileOpen;
 };
 
 class FakeDriveProbe : public platform::DriveProbe {
