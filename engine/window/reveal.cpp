@@ -57,6 +57,12 @@ void Test_Nach::RevealTile(std::uint8_t step) {
     // 2.
     const int tile = content::revealTile(bank_, revealEffect_, step);
     const QRect sourceTwips = core::revealTileSource(size, tile);
+    // A move to another question during the reveal: the reveal goes on over the picture of the
+    // question now shown, from an empty view, not over the tiles of the one it began with.
+    if (revealCanvasSlot_ != slot) {
+        revealCanvas_ = QImage();
+        revealCanvasSlot_ = slot;
+    }
     // 3. A plain copy of the tile to its place in the viewer. A slot without an explanation
     // picture (reached by a move during the reveal) has nothing to copy: its tiles are skipped.
     if (source.hasPicture()) {

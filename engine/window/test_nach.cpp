@@ -363,6 +363,8 @@ void Test_Nach::buildControls() {
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(0);
+    // Its waits of 2 to 102 ms make the reveal's length; a coarse timer fires up to 5 % early.
+    Timer2->setTimerType(Qt::PreciseTimer);
 
     // --- List_font(1): the hidden list of the look settings ---
     List_font = new QListWidget(client);

@@ -4,7 +4,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
+#include <QLineF>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -248,6 +253,72 @@ TEST(ContentBuiltIn, PictureBoxesFitTheirPicturesExceptThreeSmallerOnes) {
                 << int(pictureBank) << " slot " << s;
         }
     }
+}
+
+// A triangle's (or quadrilateral's) name straight before a side's name, "ABC AC = 5 cm", reads
+// as one run of letters: the side must be set apart ("страната AC", or at least a comma).
+TEST(ContentBuiltIn, NoTextPutsAFiguresNameStraightBeforeASide) {
+    const QRegularExpression runOfNames(QStringLiteral("\\b[A-Z]{3,4} [A-Z]{2}\\b"));
+    for (int s = 1; s <= 30; ++s) {
+        for (const List list : {List::TextWyp, List::Distrak, List::TextOpis}) {
+            for (int row = 1; row < bank().rowCount(list, s); ++row) {
+                const QString text = bank().row(list, s, row);
+                const QRegularExpressionMatch match = runOfNames.match(text);
+                EXPECT_FALSE(match.hasMatch())
+                    << "slot " << s << " list " << int(list) << " row " << row << ": \""
+                    << match.captured().toStdString() << "\" in " << text.toStdString();
+            }
+        }
+    }
+}
+
+// Why the diagonals of a parallelogram bisect each other: the two diagonals cut it into four
+// triangles, and the opposite ones are congruent. The explanation has to say which triangles.
+TEST(ContentBuiltIn, TheParallelogramsExplanationNamesTheOppositeTriangles) {
+    ASSERT_EQ(bank().row(List::Otgowori0, 0, 27), QStringLiteral("3"));
+    EXPECT_TRUE(bank().row(List::Distrak, 27, 3).contains(QStringLiteral("разполовяват")));
+    const QString explanation = bank().row(List::TextOpis, 27, 1);
+    EXPECT_TRUE(explanation.contains(QStringLiteral("четири триъгълника")))
+        << explanation.toStdString();
+    EXPECT_TRUE(explanation.contains(QStringLiteral("срещуположните са еднакви")))
+        << explanation.toStdString();
+}
+
+// Question 2 asks for the altitude CH of the right triangle ABC. Its picture marks the asked
+// segment in red with a red "?" right beside it: every red pixel lies on CH or within a few
+// pixels of it, and none nearer to the legs AC or BC than to CH.
+TEST(ContentBuiltIn, TheQuestionMarkOfPicture2StandsBesideTheAskedSegment) {
+    ASSERT_TRUE(bank().row(List::TextWyp, 2, 1).endsWith(QStringLiteral("намерете CH.")));
+    const QImage picture = bank().picture(PictureBank::Question, 2).image;
+    ASSERT_EQ(picture.size(), QSize(480, 340));
+    // The vertices as the picture draws them (pixels).
+    const QPointF a(53, 254), b(408, 254), c(162, 90), h(162, 254);
+    // The distance of a point from the segment pq.
+    const auto distance = [](QPointF point, QPointF p, QPointF q) {
+        const QPointF d = q - p;
+        const double t =
+            std::clamp(QPointF::dotProduct(point - p, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+        return QLineF(point, p + t * d).length();
+    };
+    int red = 0, beside = 0, astray = 0;
+    QPoint firstAstray;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            if (colour.red() < 140 || colour.green() > 100 || colour.blue() > 100) continue;
+            ++red;
+            const QPointF point(x, y);
+            const double toCH = distance(point, c, h);
+            if (toCH > 18.0 || toCH >= distance(point, a, c) || toCH >= distance(point, b, c)) {
+                if (astray++ == 0) firstAstray = QPoint(x, y);
+            }
+            beside += toCH >= 6.0;  // the "?" itself, not the red line
+        }
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(astray, 0) << "red pixels away from CH, the first at " << firstAstray.x() << ", "
+                         << firstAstray.y();
+    EXPECT_GT(beside, 10) << "no mark beside CH";
 }
 
 }  // namespace

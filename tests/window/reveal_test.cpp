@@ -66,6 +66,9 @@ TEST_F(Reveal, ARevealRunsTileByTileWhileTheClockStandsStill) {
     EXPECT_TRUE(win().revealTimerEnabled());
     EXPECT_TRUE(win().Timer2->isActive());
     EXPECT_EQ(win().Timer2->interval(), 2);
+    // A coarse timer may fire up to 5 % early; the waits of a reveal may be stretched by the
+    // system, never shortened.
+    EXPECT_EQ(win().Timer2->timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(win().Timer1->isActive());
     EXPECT_TRUE(held());
     EXPECT_TRUE(viewer()->isVisibleTo(&win()));
@@ -210,6 +213,60 @@ TEST_F(Reveal, AMoveBackDuringARevealLetsItFinish) {
     EXPECT_FALSE(viewer()->isVisibleTo(&win()));
     EXPECT_TRUE(viewer()->isEnabled());
     EXPECT_FALSE(viewer()->hasView());
+}
+
+// A move back during a reveal to a question with its own explanation picture: the reveal goes
+// on over that picture from an empty view, so no tile of the picture it began with stays on
+// screen beside the new one's; "Обясни" there starts the question's own reveal, again from an
+// empty view.
+TEST_F(Reveal, AMoveBackStartsTheOtherPicturesTilesFromAnEmptyView) {
+    RoadBank bank;
+    bank.pictures = {{1, 3000, 3000, QSize(190, 190), false},
+                     {1, 5000, 5000, QSize(340, 340), true},
+                     {2, 5000, 5000, QSize(340, 340), true}};
+    ASSERT_TRUE(begin(
+        QStringLiteral("TrainingMode = 1\nRevealExplanationPicture = 1\nAllowGoBack = 1\n"), bank));
+    choose(1);
+    ASSERT_TRUE(explain());
+    tick(100);
+    ASSERT_TRUE(RoadFixture::tick());  // the clock gives "next" back
+    ASSERT_TRUE(next());
+    ASSERT_EQ(slot(), 2);
+    choose(1);
+    ASSERT_TRUE(explain());
+    ASSERT_EQ(win().revealEffect(), 2);  // step k draws tile k + 1
+    tick(10);
+    const auto shows = [&](int tile) {
+        const QPoint inside = insideTile(tile, 340, 335);
+        return shownAt(inside.x(), inside.y()) == patternColour(inside.x(), inside.y());
+    };
+    for (int tile = 2; tile <= 11; ++tile) ASSERT_TRUE(shows(tile)) << tile;
+
+    // Back to question 1, which shows its question picture; the reveal goes on over question
+    // 1's explanation picture, from step 11.
+    ASSERT_TRUE(back());
+    ASSERT_EQ(slot(), 1);
+    ASSERT_TRUE(viewer()->isVisibleTo(&win()));
+    tick();
+    EXPECT_TRUE(shows(12));
+    for (int tile = 2; tile <= 11; ++tile) {
+        const QPoint inside = insideTile(tile, 340, 335);
+        EXPECT_EQ(shownAt(inside.x(), inside.y()), viewer()->backgroundColour()) << tile;
+    }
+    tick(5);
+    EXPECT_TRUE(shows(17));
+    EXPECT_FALSE(shows(2));
+
+    // "Обясни" on question 1 starts its own reveal (effect 1: step k draws tile k).
+    ASSERT_TRUE(explain());
+    EXPECT_EQ(win().revealEffect(), 1);
+    tick();
+    EXPECT_TRUE(shows(1));
+    for (int tile = 2; tile <= 17; ++tile) EXPECT_FALSE(shows(tile)) << tile;
+    tick(99);
+    EXPECT_FALSE(win().revealTimerEnabled());
+    EXPECT_EQ(win().pictureMode(), 2);
+    EXPECT_EQ(viewer()->ownPicture().size(), QSize(340, 340));
 }
 
 }  // namespace

@@ -164,13 +164,18 @@ void altitudeTriangle(Canvas& c, bool solved) {
         c.angle(t.c, t.h, t.b, 40, QStringLiteral("α"), 1, colour::kInk, {}, 58);
     }
     c.polyline({t.a, t.b, t.c});
-    c.segment(t.c, t.h, solved ? Stroke::Accent : Stroke::Thin);
+    // The asked segment CH in red in both pictures. The question's "?" stands right beside it,
+    // on the side of the wide triangle HBC, so that it cannot be read as marking AC.
+    c.segment(t.c, t.h, Stroke::Accent);
     c.rightAngle(t.c, t.a, t.b);
     c.rightAngle(t.h, t.b, t.c);
     c.segmentLabel(t.a, t.h, QStringLiteral("4 cm"), -1);
     c.segmentLabel(t.h, t.b, QStringLiteral("9 cm"), -1);
-    c.label(lerp(t.h, t.c, 0.5), solved ? QStringLiteral("6 cm") : QStringLiteral("?"), 180, 26,
-            Face::Measure, kAccent);
+    if (solved) {
+        c.label(lerp(t.h, t.c, 0.5), QStringLiteral("6 cm"), 180, 26, Face::Measure, kAccent);
+    } else {
+        c.segmentLabel(t.h, t.c, QStringLiteral("?"), -1, 14, kAccent);
+    }
     c.point(t.a, QStringLiteral("A"), 200);
     c.point(t.b, QStringLiteral("B"), 340);
     c.point(t.c, QStringLiteral("C"), 90);
