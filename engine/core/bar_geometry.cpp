@@ -10,7 +10,7 @@ float barStepSize(float value, int divisor) {
 }
 
 void retakeBar(BarGeometry& g, Bar bar, float fromSize, float toSize, float fullSize, int divisor) {
-    if (fromSize <= 0 || fromSize == toSize) return;
+    if (fromSize <= 0 || toSize <= 0 || fromSize == toSize) return;
     struct Elements {
         std::array<int, 6> scaled;  // places and sizes; -1 ends the list
         int step;

@@ -51,7 +51,7 @@ enum class Bar : int { Answer = 0, Time = 1, WriteProgress = 2 };
 // takes it, from `fullSize`, the layout's height (width) at the new size of the strip the steps
 // divide (Shape_Lenta(4), (0) or (5)), integer-divided by `divisor` (QuestionCount for the answer
 // bar, TimeLimitSeconds for the others). The step counts stay. Nothing changes when the sizes are
-// equal or `fromSize` is not positive.
+// equal or either is not positive (a window without a client area).
 void retakeBar(BarGeometry& g, Bar bar, float fromSize, float toSize, float fullSize, int divisor);
 
 // A step size: the value rounded to the nearest whole number (halves to even), integer-divided

@@ -76,7 +76,7 @@ void Test_Nach::TakeBarAtCurrentSize(core::Bar bar) {
             break;
     }
     float& takenAt = barClientSize_[static_cast<std::size_t>(bar)];
-    if (takenAt == size || ratio == 0) return;
+    if (takenAt == size || size <= 0 || ratio == 0) return;
     core::retakeBar(barGeometry_, bar, takenAt, size, core::layoutValue(size, ratio), divisor);
     takenAt = size;
 }

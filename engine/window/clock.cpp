@@ -95,7 +95,7 @@ void Test_Nach::Timer1_Timer() {
     }
     // A tick that comes while the pupil is answering a message box (of a handler, or of the end's
     // own write) counts the second, the hold included, but starts no move and no end behind the
-    // box: the box's answer is carried out first, as it would have been a second earlier.
+    // box: the box's answer is carried out first, and a due end comes at a later tick.
     const bool boxOpen = openMessageBoxes_ > 0;
     // 5. The time-out prompt; above another box it is not asked, and it comes at the next whole
     // multiple of the limit, as after "No".

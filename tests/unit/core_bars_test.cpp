@@ -253,6 +253,8 @@ TEST(BarGeometry, ABarTakenAtTheSameSizeOrWithoutASizeIsLeftAsItIs) {
         EXPECT_EQ(g, design);
         retakeBar(g, bar, 0, 8310, 12000, 30);
         EXPECT_EQ(g, design);
+        retakeBar(g, bar, 8310, 0, 0, 30);
+        EXPECT_EQ(g, design);
     }
 }
 
