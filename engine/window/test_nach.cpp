@@ -260,6 +260,9 @@ void Test_Nach::buildControls() {
         auto* list = new QComboBox(client);
         list->setObjectName(indexedName("klas", i));
         list->setEditable(true);
+        // The box takes what the pupil types or the item picked: no completer (an editable box
+        // gets one that completes "2" to "20" and matches items regardless of case).
+        list->setCompleter(nullptr);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->addItems(i == 0 ? content::classNumberChoices() : content::classChoices());
         list->lineEdit()->setMaxLength(254);
