@@ -242,8 +242,11 @@ class Test_Nach : public QMainWindow {
     void ShowAnswersHelp(std::uint8_t code);
     void ShowQuestionHelp(std::uint8_t code);
     void ShowMaterialHelp(std::uint8_t code);
-    // Routes keys (once key preview is on) and mouse presses of the window to the guard.
+    // Routes keys (once key preview is on) and mouse presses of the window to the guard, and
+    // keeps the window's selections out of the primary selection while the guard is on.
     void installCopyGuard();
+    // Empties the clipboard and, while the guard is on, the primary selection.
+    void clearClipboardGuarded();
 
     // --- services and content ---
     platform::Services services_;

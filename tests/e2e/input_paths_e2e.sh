@@ -44,6 +44,7 @@ xvfb_pid=
 started_pid=
 cleanup() {
     [ -n "$started_pid" ] && kill -9 "$started_pid" 2>/dev/null
+    [ -n "${outside_pid:-}" ] && kill "$outside_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -193,6 +194,102 @@ scenario_entries() {
         else
             fail "typed number '$number' and class '$klass' ($keys): start line '$start'"
         fi
+        stop_program
+    done
+}
+
+# --- selection: with copying forbidden no text of the test stays in the primary selection -----
+point_at() {  # left top (twips) -> "x y" on the screen
+    local geo wx wy ww wh
+    geo=$(xdotool getwindowgeometry --shell "$win")
+    wx=$(echo "$geo" | sed -n 's/^X=//p'); wy=$(echo "$geo" | sed -n 's/^Y=//p')
+    ww=$(echo "$geo" | sed -n 's/^WIDTH=//p'); wh=$(echo "$geo" | sed -n 's/^HEIGHT=//p')
+    echo "$((wx + ($1 * ww) / 11880)) $((wy + menu_height + ($2 * (wh - menu_height)) / 8310))"
+}
+primary() { timeout 5 xclip -o -selection primary 2>/dev/null; }
+# A drag with the left button across the first line of the question.
+drag_question() {
+    # shellcheck disable=SC2046
+    xdotool mousemove $(point_at 1560 120) mousedown 1
+    sleep 0.2
+    for left in 3000 5000 7000 9000 10900; do
+        # shellcheck disable=SC2046
+        xdotool mousemove $(point_at "$left" 140); sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 0.4
+}
+register_pupil() {
+    click_at $NAME_BOX; type_text "Иван Иванов"
+    click_at $NUMBER_BOX; type_text "5"
+    click_at $CLASS_BOX; type_text "10а"
+    click_at $REGISTER
+    wait_caption || { fail "$1: no registration"; return 1; }
+    sleep 0.5
+}
+# Puts a text of another program into the primary selection (xclip serves it in the
+# background until another owner takes the selection).
+outside_pid=
+outside_selection() {
+    printf 'чужд текст' | xclip -i -selection primary -loops 100 2>/dev/null &
+    outside_pid=$!
+    sleep 0.3
+}
+
+scenario_selection() {
+    local allow out
+    for allow in 0 1; do
+        start_test "selection-$allow" "$(base_settings)
+AllowCopyText = $allow" || continue
+        register_pupil "selection $allow" || { stop_program; continue; }
+        local guarded=yes
+        [ "$allow" -gt 0 ] && guarded=
+
+        drag_question
+        out=$(primary)
+        if [ -n "$guarded" ]; then
+            [ -z "$out" ] && pass "guard on: a drag over the question leaves the primary selection empty" \
+                || fail "guard on: after a drag the primary selection holds '$out'"
+        else
+            [ "${#out}" -gt 10 ] && pass "guard off: a drag puts the question into the primary selection" \
+                || fail "guard off: after a drag the primary selection holds '$out'"
+        fi
+
+        xdotool key ctrl+a; sleep 0.4  # the question box has the focus from the drag
+        out=$(primary)
+        if [ -n "$guarded" ]; then
+            [ -z "$out" ] && pass "guard on: Ctrl+A leaves the primary selection empty" \
+                || fail "guard on: after Ctrl+A the primary selection holds '$out'"
+        else
+            [ "${#out}" -gt 10 ] && pass "guard off: Ctrl+A puts the question into the primary selection" \
+                || fail "guard off: after Ctrl+A the primary selection holds '$out'"
+        fi
+
+        # shellcheck disable=SC2046
+        xdotool mousemove $(point_at 1560 120) click 1; sleep 0.3
+        xdotool key shift+End; sleep 0.2
+        xdotool key shift+Down shift+Left shift+Left; sleep 0.4
+        out=$(primary)
+        if [ -n "$guarded" ]; then
+            [ -z "$out" ] && pass "guard on: Shift with the arrow keys leaves the primary selection empty" \
+                || fail "guard on: after Shift+arrows the primary selection holds '$out'"
+        else
+            [ "${#out}" -gt 10 ] && pass "guard off: Shift with the arrow keys puts the text into the primary selection" \
+                || fail "guard off: after Shift+arrows the primary selection holds '$out'"
+        fi
+
+        # Ctrl empties the primary selection with the clipboard, whoever filled it.
+        outside_selection
+        xdotool key ctrl; sleep 0.4
+        out=$(primary)
+        if [ -n "$guarded" ]; then
+            [ -z "$out" ] && pass "guard on: Ctrl empties the primary selection" \
+                || fail "guard on: after Ctrl the primary selection holds '$out'"
+        else
+            [ "$out" = "чужд текст" ] && pass "guard off: Ctrl leaves the primary selection alone" \
+                || fail "guard off: after Ctrl the primary selection holds '$out'"
+        fi
+        kill "$outside_pid" 2>/dev/null; wait "$outside_pid" 2>/dev/null; outside_pid=
         stop_program
     done
 }
