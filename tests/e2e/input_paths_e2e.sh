@@ -236,59 +236,48 @@ outside_selection() {
     sleep 0.3
 }
 
+# What the primary selection holds after $1 (a description): with the guard on nothing; with it
+# off the text of the test ($2 = text: more than ten characters) or exactly the text $2.
+check_primary() {
+    local out
+    out=$(primary)
+    if [ -n "$guarded" ]; then
+        [ -z "$out" ] && pass "guard on: $1: the primary selection is empty" \
+            || fail "guard on: $1: the primary selection holds '$out'"
+    elif [ "$2" = text ]; then
+        [ "${#out}" -gt 10 ] && pass "guard off: $1: the primary selection holds the text" \
+            || fail "guard off: $1: the primary selection holds '$out'"
+    else
+        [ "$out" = "$2" ] && pass "guard off: $1: the primary selection is left alone" \
+            || fail "guard off: $1: the primary selection holds '$out'"
+    fi
+}
+
 scenario_selection() {
-    local allow out
+    local allow guarded
     for allow in 0 1; do
         start_test "selection-$allow" "$(base_settings)
 AllowCopyText = $allow" || continue
         register_pupil "selection $allow" || { stop_program; continue; }
-        local guarded=yes
+        guarded=yes
         [ "$allow" -gt 0 ] && guarded=
 
         drag_question
-        out=$(primary)
-        if [ -n "$guarded" ]; then
-            [ -z "$out" ] && pass "guard on: a drag over the question leaves the primary selection empty" \
-                || fail "guard on: after a drag the primary selection holds '$out'"
-        else
-            [ "${#out}" -gt 10 ] && pass "guard off: a drag puts the question into the primary selection" \
-                || fail "guard off: after a drag the primary selection holds '$out'"
-        fi
+        check_primary "a drag over the question" text
 
         xdotool key ctrl+a; sleep 0.4  # the question box has the focus from the drag
-        out=$(primary)
-        if [ -n "$guarded" ]; then
-            [ -z "$out" ] && pass "guard on: Ctrl+A leaves the primary selection empty" \
-                || fail "guard on: after Ctrl+A the primary selection holds '$out'"
-        else
-            [ "${#out}" -gt 10 ] && pass "guard off: Ctrl+A puts the question into the primary selection" \
-                || fail "guard off: after Ctrl+A the primary selection holds '$out'"
-        fi
+        check_primary "Ctrl+A in the question" text
 
         # shellcheck disable=SC2046
         xdotool mousemove $(point_at 1560 120) click 1; sleep 0.3
         xdotool key shift+End; sleep 0.2
         xdotool key shift+Down shift+Left shift+Left; sleep 0.4
-        out=$(primary)
-        if [ -n "$guarded" ]; then
-            [ -z "$out" ] && pass "guard on: Shift with the arrow keys leaves the primary selection empty" \
-                || fail "guard on: after Shift+arrows the primary selection holds '$out'"
-        else
-            [ "${#out}" -gt 10 ] && pass "guard off: Shift with the arrow keys puts the text into the primary selection" \
-                || fail "guard off: after Shift+arrows the primary selection holds '$out'"
-        fi
+        check_primary "Shift with the arrow keys in the question" text
 
         # Ctrl empties the primary selection with the clipboard, whoever filled it.
         outside_selection
         xdotool key ctrl; sleep 0.4
-        out=$(primary)
-        if [ -n "$guarded" ]; then
-            [ -z "$out" ] && pass "guard on: Ctrl empties the primary selection" \
-                || fail "guard on: after Ctrl the primary selection holds '$out'"
-        else
-            [ "$out" = "чужд текст" ] && pass "guard off: Ctrl leaves the primary selection alone" \
-                || fail "guard off: after Ctrl the primary selection holds '$out'"
-        fi
+        check_primary "Ctrl over another program's selection" "чужд текст"
         kill "$outside_pid" 2>/dev/null; wait "$outside_pid" 2>/dev/null; outside_pid=
         stop_program
     done
