@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "engine/core/numbers.h"
+#include "engine/window/option_button.h"
 #include "engine/window/picture_viewer.h"
 #include "engine/window/resources.h"
 #include "engine/window/shape_strip.h"
@@ -150,7 +151,7 @@ void Test_Nach::buildControls() {
     OtgoworGroup->setExclusive(true);
     static const int kButtonTops[6] = {150, 850, 1450, 2050, 2700, 3350};
     for (int i = 1; i <= 6; ++i) {
-        auto* option = new QRadioButton(Frame1);
+        auto* option = new OptionButton(Frame1);
         option->setObjectName(indexedName("Otgowor", i));
         place(option, 200, kButtonTops[i - 1], 200, 250);
         option->setAutoFillBackground(true);
@@ -423,7 +424,7 @@ void Test_Nach::connectHandlers() {
     for (int i = 0; i <= 5; ++i) {
         connect(cmdTest[i], &QPushButton::clicked, this, [this, i] { cmdTest_Click(i); });
     }
-    connect(OtgoworGroup, &QButtonGroup::idClicked, this, [this](int id) { Otgowor_Click(id); });
+    connectOptionButtons();  // navigation.cpp
     connectPictureHandlers();
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });

@@ -189,6 +189,8 @@ class Test_Nach : public QMainWindow {
     void LockAnswerOptions();
     void UnlockAnswerOptions();
     void ClearFeedback();
+    // Otgowor_Click for every choice of an option, however it is made.
+    void connectOptionButtons();
 
     // --- picture viewer (picture_viewer.cpp drives PictureViewer) ---
     void ShowQuestionPicture();

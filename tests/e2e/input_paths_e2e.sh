@@ -23,8 +23,25 @@ need Xvfb xdotool unshare iconv
 case $scenario in
     selection) need xclip ;;
     accessibility)
-        need dbus-run-session python3
-        python3 -c 'import pyatspi' 2>/dev/null || { echo "e2e: skipped: no python3-pyatspi"; exit 77; }
+        need dbus-run-session
+        # The system's Python carries python3-pyatspi (another python3 may come first on PATH).
+        python=
+        for candidate in /usr/bin/python3 python3; do
+            if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
+        done
+        [ -n "$python" ] || { echo "e2e: skipped: no python3-pyatspi"; exit 77; }
+        launcher=
+        for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+            [ -x "$candidate" ] && { launcher=$candidate; break; }
+        done
+        [ -n "$launcher" ] || { echo "e2e: skipped: no at-spi-bus-launcher (at-spi2-core)"; exit 77; }
+        # A session bus of its own, on which the accessibility bus is started.
+        if [ -z "${INPUT_E2E_SESSION_BUS:-}" ]; then
+            INPUT_E2E_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v \
+                -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+                -e 'SpiRegistry daemon' >&2)
+            exit $?
+        fi
         ;;
     entries) ;;
     *) echo "e2e: unknown scenario $scenario"; exit 2 ;;
@@ -281,6 +298,57 @@ AllowCopyText = $allow" || continue
         kill "$outside_pid" 2>/dev/null; wait "$outside_pid" 2>/dev/null; outside_pid=
         stop_program
     done
+}
+
+# --- accessibility: an option chosen through AT-SPI is recorded as a click --------------------
+scenario_accessibility() {
+    "$launcher" --launch-immediately >/dev/null 2>&1 &
+    local launcher_pid=$!
+    sleep 1
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+    start_test accessibility "$(base_settings)
+AllowGoBack = 1" || { kill "$launcher_pid"; return; }
+    register_pupil accessibility || { stop_program; kill "$launcher_pid"; return; }
+    # Question 1 (slot 1, options in their own order): option 1 through the toggle action.
+    if ! "$python" "$here/atspi_option.py" "$started_pid" 1; then
+        fail "accessibility: the toggle action on option 1 could not be done"
+    fi
+    sleep 0.5
+    # Question 2: option 2 by a real mouse click, which must count once as before.
+    click_at $NEXT
+    click_at 1200 1650 200 250  # Otgowor(2) inside Frame1 (1000, 800), top 850
+    # The exit menu, confirmed with Yes; the result file then holds a line per question shown.
+    local geo
+    geo=$(xdotool getwindowgeometry --shell "$win")
+    xdotool mousemove "$(( $(echo "$geo" | sed -n 's/^X=//p') + 20 ))" \
+        "$(( $(echo "$geo" | sed -n 's/^Y=//p') + 10 ))" click 1
+    sleep 0.5
+    local box
+    if box=$(wait_window '^Веларис$'); then
+        xdotool windowfocus --sync "$box" 2>/dev/null
+        xdotool key shift+Tab  # from the default "Не" to "Да"
+        sleep 0.2
+        xdotool key space
+        wait_exit "$started_pid" || fail "accessibility: the program did not end"
+        started_pid=
+    else
+        fail "accessibility: no exit question"
+    fi
+    kill "$launcher_pid" 2>/dev/null
+    # code, class, number, name, slot, answer, validity_key, weight, seconds, attempts, aids
+    local line1 line2
+    line1=$(result_lines | grep '^TAMRESKA,10а,5,Иван Иванов, 1,')
+    line2=$(result_lines | grep '^TAMRESKA,10а,5,Иван Иванов, 2,')
+    if [ "$(echo "$line1" | cut -d, -f6)" = " 1" ] && [ "$(echo "$line1" | cut -d, -f10)" = " 1" ]; then
+        pass "an option toggled through AT-SPI is recorded with one attempt: $line1"
+    else
+        fail "the option toggled through AT-SPI: question line '$line1'"
+    fi
+    if [ "$(echo "$line2" | cut -d, -f6)" = " 2" ] && [ "$(echo "$line2" | cut -d, -f10)" = " 1" ]; then
+        pass "an option clicked with the mouse is recorded with one attempt: $line2"
+    else
+        fail "the option clicked with the mouse: question line '$line2'"
+    fi
 }
 
 "scenario_$scenario"
