@@ -68,6 +68,24 @@ void RealClipboard::clear() {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
 }
 
+void RealClipboard::clearSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard != nullptr && clipboard->supportsSelection()) {
+        clipboard->clear(QClipboard::Selection);
+    }
+}
+
+void RealClipboard::onSelectionTaken(QObject* context, std::function<void()> taken) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr || !clipboard->supportsSelection()) return;
+    // The text controls put their selection there themselves (a drag, Select All, Shift with
+    // the arrow keys); the signal comes while the owner is already this program.
+    QObject::connect(clipboard, &QClipboard::selectionChanged, context,
+                     [clipboard, taken = std::move(taken)] {
+                         if (clipboard->ownsSelection()) taken();
+                     });
+}
+
 QStringList RealScreenFonts::families() {
     return QFontDatabase::families();
 }

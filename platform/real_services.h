@@ -34,6 +34,8 @@ class RealRandom : public RandomSource {
 class RealClipboard : public Clipboard {
   public:
     void clear() override;
+    void clearSelection() override;
+    void onSelectionTaken(QObject* context, std::function<void()> taken) override;
 };
 
 class RealScreenFonts : public ScreenFonts {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -65,6 +67,12 @@ class Clipboard {
   public:
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
+    // Empties the primary selection (on X11 what a middle click pastes) where the platform has
+    // one, whoever filled it; nothing where it has none.
+    virtual void clearSelection() = 0;
+    // `taken` runs, at once, each time a control of this program has put its selected text into
+    // the primary selection; never on a platform without one. Stops with `context`.
+    virtual void onSelectionTaken(QObject* context, std::function<void()> taken) = 0;
 };
 
 class ScreenFonts {

@@ -3,6 +3,9 @@
 // empties the clipboard; a press on a text box cuts a longer selection and, with the right
 // button, empties the clipboard. A right click on the window's free surface pops up the help
 // menu and empties the clipboard whatever the setting.
+// Where the platform has a primary selection (X11: a middle click pastes it into any program),
+// the guard treats it as a second clipboard: it is emptied wherever the guarded clipboard is,
+// and a selection made in any control of the window never stays in it.
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -160,25 +163,35 @@ class CopyGuardFilter : public QObject {
 
 void Test_Nach::installCopyGuard() {
     new CopyGuardFilter(this);
+    // A text control puts its selection into the primary selection as soon as it is made; with
+    // the guard on it is taken out again at once.
+    services_.clipboard->onSelectionTaken(this, [this] {
+        if (settings_[core::AllowCopyText] <= 0) services_.clipboard->clearSelection();
+    });
+}
+
+void Test_Nach::clearClipboardGuarded() {
+    services_.clipboard->clear();
+    if (settings_[core::AllowCopyText] <= 0) services_.clipboard->clearSelection();
 }
 
 void Test_Nach::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/) {
     if (settings_[core::AllowCopyText] > 0 || keyCode != kKeyCtrl) return;
     selectOneCharacterIn(focusWidget());
-    services_.clipboard->clear();
+    clearClipboardGuarded();
 }
 
 void Test_Nach::Form_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
     if (button != kButtonRight) return;
     mnu_help->setDefaultAction(nullptr);
     mnu_help->exec(QCursor::pos());
-    services_.clipboard->clear();
+    clearClipboardGuarded();
 }
 
 void Test_Nach::Text_otg_MouseDown(int index, int button, int /*shift*/, int /*x*/, int /*y*/) {
     if (settings_[core::AllowCopyText] > 0 || button > kButtonRight) return;
     if (selectionLength(*Text_otg[index]) > 1) selectOneCharacterIn(focusWidget());
-    if (button > kButtonLeft) services_.clipboard->clear();
+    if (button > kButtonLeft) clearClipboardGuarded();
 }
 
 }  // namespace window

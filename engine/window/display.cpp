@@ -2,6 +2,7 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 #include "content/bank.h"
@@ -62,6 +63,9 @@ void Test_Nach::ShowQuestion() {
 }
 
 void Test_Nach::RestoreChosenOption() {
+    // The program's own changes of the buttons are no choice of the pupil's (the re-selection
+    // below counts itself).
+    const QSignalBlocker quiet(OtgoworGroup);
     // 1. Cleared; unselecting is no click.
     const bool exclusive = OtgoworGroup != nullptr && OtgoworGroup->exclusive();
     if (exclusive) OtgoworGroup->setExclusive(false);

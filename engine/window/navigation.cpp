@@ -1,4 +1,5 @@
 // The pupil's way through the test: the buttons, the option clicks, the moves and the lock.
+#include <QButtonGroup>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/core/answer_lock.h"
+#include "engine/window/option_button.h"
 #include "engine/window/test_nach.h"
 
 namespace window {
@@ -52,6 +54,19 @@ void Test_Nach::cmdTest_Click(int index) {
         default:
             break;
     }
+}
+
+void Test_Nach::connectOptionButtons() {
+    // A click, also on the option already chosen, is one Otgowor_Click.
+    connect(OtgoworGroup, &QButtonGroup::idClicked, this, [this](int id) { Otgowor_Click(id); });
+    // An option checked without a click of its own (a screen reader's toggle action through the
+    // accessibility interface) is chosen all the same and counts as a click. A click checks its
+    // option before its clicked signal, and is counted there; the program's own re-selection of
+    // a stored choice (RestoreChosenOption) counts itself, with the group's signals blocked.
+    connect(OtgoworGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        const auto* option = static_cast<const OptionButton*>(Otgowor[id]);
+        if (checked && !option->clicking()) Otgowor_Click(id);
+    });
 }
 
 void Test_Nach::Otgowor_Click(int index) {

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "engine/core/numbers.h"
+#include "engine/window/option_button.h"
 #include "engine/window/picture_viewer.h"
 #include "engine/window/resources.h"
 #include "engine/window/shape_strip.h"
@@ -151,7 +152,7 @@ void Test_Nach::buildControls() {
     OtgoworGroup->setExclusive(true);
     static const int kButtonTops[6] = {150, 850, 1450, 2050, 2700, 3350};
     for (int i = 1; i <= 6; ++i) {
-        auto* option = new QRadioButton(Frame1);
+        auto* option = new OptionButton(Frame1);
         option->setObjectName(indexedName("Otgowor", i));
         place(option, 200, kButtonTops[i - 1], 200, 250);
         option->setAutoFillBackground(true);
@@ -261,6 +262,9 @@ void Test_Nach::buildControls() {
         auto* list = new QComboBox(client);
         list->setObjectName(indexedName("klas", i));
         list->setEditable(true);
+        // The box takes what the pupil types or the item picked: no completer (an editable box
+        // gets one that completes "2" to "20" and matches items regardless of case).
+        list->setCompleter(nullptr);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->addItems(i == 0 ? content::classNumberChoices() : content::classChoices());
         list->lineEdit()->setMaxLength(254);
@@ -423,7 +427,7 @@ void Test_Nach::connectHandlers() {
     for (int i = 0; i <= 5; ++i) {
         connect(cmdTest[i], &QPushButton::clicked, this, [this, i] { cmdTest_Click(i); });
     }
-    connect(OtgoworGroup, &QButtonGroup::idClicked, this, [this](int id) { Otgowor_Click(id); });
+    connectOptionButtons();  // navigation.cpp
     connectPictureHandlers();
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });

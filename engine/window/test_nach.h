@@ -191,6 +191,8 @@ class Test_Nach : public QMainWindow {
     void LockAnswerOptions();
     void UnlockAnswerOptions();
     void ClearFeedback();
+    // Otgowor_Click for every choice of an option, however it is made.
+    void connectOptionButtons();
 
     // --- picture viewer (picture_viewer.cpp drives PictureViewer) ---
     void ShowQuestionPicture();
@@ -251,8 +253,11 @@ class Test_Nach : public QMainWindow {
     void ShowAnswersHelp(std::uint8_t code);
     void ShowQuestionHelp(std::uint8_t code);
     void ShowMaterialHelp(std::uint8_t code);
-    // Routes keys (once key preview is on) and mouse presses of the window to the guard.
+    // Routes keys (once key preview is on) and mouse presses of the window to the guard, and
+    // keeps the window's selections out of the primary selection while the guard is on.
     void installCopyGuard();
+    // Empties the clipboard and, while the guard is on, the primary selection.
+    void clearClipboardGuarded();
 
     // --- services and content ---
     // Puts the count of open message boxes in front of the message service (messages.cpp), so

@@ -213,6 +213,41 @@ TEST_P(CopyGuardSetting, ARightClickOnTheFreeSurfacePopsUpTheHelpMenuThenClears)
     EXPECT_EQ(fakes.clipboard.clears, 1);
 }
 
+TEST_P(CopyGuardSetting, ThePrimarySelectionKeepsNoTextOfTheTestAndIsEmptiedWithTheClipboard) {
+    ASSERT_TRUE(startWith(GetParam()));
+    // A selection made in a text box of the program goes into the primary selection.
+    QTextEdit* question = box(0);
+    fakes.clipboard.programSelects(kText);
+    EXPECT_EQ(fakes.clipboard.selection, guardOn() ? QString() : kText);
+
+    // Wherever the guard empties the clipboard it empties the primary selection too, whoever
+    // filled it; where it leaves the clipboard alone, it leaves the selection alone.
+    const QString outside = QStringLiteral("текст на друга програма");
+    const QPoint free = freeSurfacePoint();
+    const struct {
+        const char* what;
+        std::function<void()> action;
+        bool clipboardCleared;  // with the guard on
+    } cases[] = {
+        {"Ctrl", [&] { pressKey(question, Qt::Key_Control, Qt::ControlModifier); }, true},
+        {"a right press on a text box", [&] { win().Text_otg_MouseDown(0, 2, 0, 0, 0); }, true},
+        {"a left press on a text box", [&] { win().Text_otg_MouseDown(0, 1, 0, 0, 0); }, false},
+        {"a right click on the free surface",
+         [&] { watchHelpMenu([&] { pressMouse(win().centralWidget(), free, Qt::RightButton); }); },
+         true},
+    };
+    for (const auto& c : cases) {
+        fakes.clipboard.selection = outside;
+        const int clears = fakes.clipboard.clears;
+        c.action();
+        const bool emptied = guardOn() && c.clipboardCleared;
+        EXPECT_EQ(fakes.clipboard.selection, emptied ? QString() : outside) << c.what;
+        if (guardOn()) {
+            EXPECT_EQ(fakes.clipboard.clears, clears + (emptied ? 1 : 0)) << c.what;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllowCopyText, CopyGuardSetting, ::testing::Values(-2, 0, 1, 3),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param < 0 ? "minus" + std::to_string(-info.param)

@@ -19,6 +19,24 @@ double ScriptedRandom::next() {
     return value;
 }
 
+void FakeClipboard::clearSelection() {
+    if (!selectionMode) return;
+    ++selectionClears;
+    selection.clear();
+}
+
+void FakeClipboard::onSelectionTaken(QObject* context, std::function<void()> taken) {
+    if (!selectionMode) return;
+    context_ = context;
+    taken_ = std::move(taken);
+}
+
+void FakeClipboard::programSelects(const QString& text) {
+    if (!selectionMode) return;
+    selection = text;
+    if (context_ && taken_) taken_();
+}
+
 void RecordingEnd::end(int exitStatus) {
     ended = true;
     status = exitStatus;

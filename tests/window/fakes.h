@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -50,10 +51,26 @@ class ScriptedRandom : public platform::RandomSource {
     int draws = 0;
 };
 
+// The clipboard; in selection mode also a primary selection as X11 has one (the offscreen
+// platform has none, so the tests say when a control of the program fills it).
 class FakeClipboard : public platform::Clipboard {
   public:
     void clear() override { ++clears; }
+    void clearSelection() override;
+    void onSelectionTaken(QObject* context, std::function<void()> taken) override;
+
+    // Selection mode: a control of the program puts `text` into the primary selection, as a
+    // text box does after a drag or Select All on a platform that has one.
+    void programSelects(const QString& text);
+
     int clears = 0;
+    bool selectionMode = true;  // the platform has a primary selection
+    QString selection;          // what a middle click would paste
+    int selectionClears = 0;
+
+  private:
+    QPointer<QObject> context_;
+    std::function<void()> taken_;
 };
 
 class FakeScreenFonts : public platform::ScreenFonts {

@@ -1,9 +1,12 @@
 // Moving through the test: the next and previous buttons, the end rule, the answer lock, the
 // evaluate and help buttons, and the option clicks.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <functional>
 
@@ -257,6 +260,66 @@ TEST_F(Navigation, OptionClicksCountAttemptsUpTo255) {
     for (int i = 0; i < 260; ++i) choose(1 + i % 4);
     EXPECT_EQ(win().slotState().attempts[1], 255);
     EXPECT_EQ(win().slotState().chosenOptionPosition[1], 4);
+}
+
+// The accessibility interface's action on an option button (what a screen reader does).
+void accessibleAction(QRadioButton* option, const QString& action) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(action) || action == actions->pressAction());
+    actions->doAction(action);
+}
+
+TEST_F(Navigation, EveryWayOfChoosingAnOptionCountsAsOneClick) {
+    // Whatever checks an option records it with one attempt, as a click does; nothing counts
+    // twice. The option checked before the action is `from` (0: none).
+    struct Case {
+        const char* how;
+        int from;
+        std::function<void(QRadioButton*)> act;
+        int chosen;  // the option recorded afterwards
+        int attempts;
+    };
+    const Case cases[] = {
+        {"a mouse click", 0, [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton); }, 2, 1},
+        {"a mouse click on the chosen option", 2,
+         [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton); }, 2, 1},
+        {"the space bar", 1, [](QRadioButton* b) { QTest::keyClick(b, Qt::Key_Space); }, 2, 1},
+        {"an arrow key from the option above", 1,
+         [this](QRadioButton*) { QTest::keyClick(win().Otgowor[1], Qt::Key_Down); }, 2, 1},
+        {"the accessible toggle", 0,
+         [](QRadioButton* b) { accessibleAction(b, QAccessibleActionInterface::toggleAction()); },
+         2, 1},
+        {"the accessible toggle with another option chosen", 3,
+         [](QRadioButton* b) { accessibleAction(b, QAccessibleActionInterface::toggleAction()); },
+         2, 1},
+        {"the accessible press", 1,
+         [](QRadioButton* b) {
+             accessibleAction(b, QAccessibleActionInterface::pressAction());
+             QTest::qWait(300);  // the press is animated
+         },
+         2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        destroyWindow();
+        ASSERT_TRUE(begin(QString()));
+        win().show();
+        win().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win()));
+        if (c.from > 0) {
+            win().Otgowor[c.from]->setFocus();
+            choose(c.from);
+        }
+        const int before = win().slotState().attempts[1];
+        QRadioButton* option = win().Otgowor[2];
+        c.act(option);
+        EXPECT_TRUE(option->isChecked());
+        EXPECT_EQ(win().slotState().chosenOptionPosition[1], c.chosen);
+        EXPECT_EQ(static_cast<int>(win().slotState().attempts[1]), before + c.attempts);
+    }
 }
 
 TEST_F(Navigation, TheEvaluateButton) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -16,6 +17,16 @@ namespace {
 using window::Test_Nach;
 
 class Registration : public RoadFixture {};
+
+// Each character typed as a real key press and release on the control (which hands it on to
+// the box that has the focus); a letter outside Latin-1 carries its own code as the key.
+void typeKeys(QWidget* control, const QString& text) {
+    for (const QChar ch : text) {
+        const int key = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch.toUpper().unicode();
+        QTest::sendKeyEvent(QTest::Click, control, static_cast<Qt::Key>(key), QString(ch),
+                            Qt::NoModifier);
+    }
+}
 
 TEST_F(Registration, AnEmptyNameBecomesAnonymousWhenRegistrationIsNotRequired) {
     ASSERT_TRUE(start(QStringLiteral("RequireRegistration = 0\nResultFileKind = 1\n")));
@@ -91,6 +102,49 @@ TEST_F(Registration, TheEntriesAreFrozenAsItemZeroOfTheirLists) {
     EXPECT_EQ(win().klas[1]->count(), classItems);
     EXPECT_FALSE(win().Text_Dru[0]->isEnabled());
     EXPECT_EQ(win().Text_Dru[0]->text(), QStringLiteral("Мария"));
+}
+
+TEST_F(Registration, TypedNumberAndClassAreRegisteredAsTyped) {
+    // Nothing completes a typed entry: not while typing (" 1" … "30", " 9а" … "12е" share
+    // beginnings with what a pupil types), not on Enter, not on leaving the box by Tab.
+    struct Case {
+        const char* number;
+        const char* klass;
+        Qt::Key finish;  // pressed in each box after typing; Key_unknown: none
+    };
+    const auto keyName = [](Qt::Key key) {
+        return key == Qt::Key_Return ? "Enter" : key == Qt::Key_Tab ? "Tab" : "no key";
+    };
+    const Case cases[] = {
+        {"2", "12", Qt::Key_unknown},  {"1", "10", Qt::Key_unknown}, {"3", "9", Qt::Key_Return},
+        {"1", "10Б", Qt::Key_Return},  {"2", "11В", Qt::Key_Tab},    {"12", "12а", Qt::Key_Tab},
+    };
+    for (const Case& c : cases) {
+        const QString number = QString::fromUtf8(c.number);
+        const QString klass = QString::fromUtf8(c.klass);
+        SCOPED_TRACE(number.toStdString() + " / " + klass.toStdString() + " / " +
+                     keyName(c.finish));
+        destroyWindow();
+        ASSERT_TRUE(start(QStringLiteral("ResultFileKind = 1\n")));
+        win().show();
+        win().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win()));
+        win().Text_Dru[0]->setText(QStringLiteral("Иван"));
+        for (auto [box, text] : {std::pair{win().klas[0], number}, std::pair{win().klas[1], klass}}) {
+            box->setFocus();
+            typeKeys(box, text);
+            EXPECT_EQ(box->currentText(), text) << "while typing";
+            EXPECT_EQ(box->lineEdit()->selectedText(), QString()) << "while typing";
+            if (c.finish != Qt::Key_unknown) QTest::keyClick(box, c.finish);
+            EXPECT_EQ(box->currentText(), text) << "after the finishing key";
+        }
+        ASSERT_TRUE(registerPupil());
+        EXPECT_EQ(win().klas[0]->itemText(0), number);
+        EXPECT_EQ(win().klas[1]->itemText(0), klass);
+        const QString startLine = core::fromCp1251(readTestFile(QStringLiteral("TAMRESKA00.CSV")));
+        EXPECT_TRUE(startLine.startsWith(QStringLiteral("TAMRESKA,%1,%2,Иван, ").arg(klass, number)))
+            << startLine.toStdString();
+    }
 }
 
 TEST_F(Registration, TheClassBoxesHoldAtMost254Characters) {

@@ -1,0 +1,356 @@
+#!/usr/bin/env bash
+# End-to-end tests of the pupil's input paths on the real binary under Xvfb, each in a private
+# drive folder (a temporary folder bind-mounted onto itself in a private mount namespace, so it
+# is the root of its own mount and the program's \TEST is <folder>/TEST).
+#   input_paths_e2e.sh SCENARIO VELARIS WRITE-CONFIG
+# SCENARIO:
+#   entries        typed number and class reach the start line exactly as typed
+#   selection      with copying forbidden, no text of the test stays in the primary selection
+#   accessibility  an option chosen through AT-SPI is recorded as a click
+# Exits 77 (skipped) when a facility the scenario needs is missing.
+set -uo pipefail
+scenario=$1
+velaris=$(realpath "$2")
+writeconfig=$(realpath "$3")
+here=$(cd "$(dirname "$0")" && pwd)
+
+need() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "e2e: skipped: $tool is missing"; exit 77; }
+    done
+}
+need Xvfb xdotool unshare iconv
+case $scenario in
+    selection) need xclip ;;
+    accessibility)
+        need dbus-run-session
+        # The system's Python carries python3-pyatspi (another python3 may come first on PATH).
+        python=
+        for candidate in /usr/bin/python3 python3; do
+            if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
+        done
+        [ -n "$python" ] || { echo "e2e: skipped: no python3-pyatspi"; exit 77; }
+        launcher=
+        for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+            [ -x "$candidate" ] && { launcher=$candidate; break; }
+        done
+        [ -n "$launcher" ] || { echo "e2e: skipped: no at-spi-bus-launcher (at-spi2-core)"; exit 77; }
+        # A session bus of its own, on which the accessibility bus is started.
+        if [ -z "${INPUT_E2E_SESSION_BUS:-}" ]; then
+            INPUT_E2E_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v \
+                -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+                -e 'SpiRegistry daemon' >&2)
+            exit $?
+        fi
+        ;;
+    entries) ;;
+    *) echo "e2e: unknown scenario $scenario"; exit 2 ;;
+esac
+
+# A private mount namespace makes each drive folder the root of its own mount; without one the
+# program would use the real /TEST, so the tests are skipped rather than run there.
+if ! unshare --user --map-root-user --mount true 2>/dev/null && ! unshare --mount true 2>/dev/null; then
+    echo "e2e: skipped: this machine allows no private mount namespace (unshare)"
+    exit 77
+fi
+
+# The drive folders lie below the current folder (the build tree), not in /tmp, which may be a
+# RAM disk where the program rightly writes nothing.
+work=$(mktemp -d "$(pwd)/e2e-input.XXXXXX")
+xvfb_pid=
+started_pid=
+cleanup() {
+    [ -n "$started_pid" ] && kill -9 "$started_pid" 2>/dev/null
+    [ -n "${outside_pid:-}" ] && kill "$outside_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# Runs the program with its current folder inside the drive folder $1; sets started_pid.
+start_in_drive() {
+    local drive=$1
+    mkdir -p "$drive/TEST" "$drive/work"
+    local inner="mount --bind \"\$0\" \"\$0\" && cd \"\$0/work\" && exec \"\$1\""
+    if unshare --user --map-root-user --mount true 2>/dev/null; then
+        unshare --user --map-root-user --mount sh -c "$inner" "$drive" "$velaris" \
+            >"$drive/out.log" 2>&1 &
+    else
+        unshare --mount sh -c "$inner" "$drive" "$velaris" >"$drive/out.log" 2>&1 &
+    fi
+    started_pid=$!
+}
+
+# Waits for a window whose name matches $1; prints its id.
+wait_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_exit() {  # pid -> exit status (or 124 on timeout)
+    local pid=$1
+    for _ in $(seq 100); do
+        if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; return $?; fi
+        sleep 0.1
+    done
+    return 124
+}
+
+stop_program() {
+    [ -n "$started_pid" ] || return 0
+    kill -9 "$started_pid" 2>/dev/null
+    wait "$started_pid" 2>/dev/null
+    started_pid=
+}
+
+# The centre of a control given by its design place in twips, on the screen. The window is
+# maximised and its controls keep their proportions to the client area below the menu bar.
+menu_height=24
+at() {  # left top width height -> "x y"
+    local geo wx wy ww wh
+    geo=$(xdotool getwindowgeometry --shell "$win")
+    wx=$(echo "$geo" | sed -n 's/^X=//p'); wy=$(echo "$geo" | sed -n 's/^Y=//p')
+    ww=$(echo "$geo" | sed -n 's/^WIDTH=//p'); wh=$(echo "$geo" | sed -n 's/^HEIGHT=//p')
+    local ch=$((wh - menu_height))
+    echo "$((wx + (($1 + $3 / 2) * ww) / 11880)) $((wy + menu_height + (($2 + $4 / 2) * ch) / 8310))"
+}
+click_at() {  # left top width height
+    # shellcheck disable=SC2046
+    xdotool mousemove $(at "$@") click 1
+    sleep 0.3
+}
+type_text() { xdotool type --delay 120 "$1"; sleep 0.3; }
+
+subtitle="Планиметрия за 9. – 12. клас"
+wait_caption() {  # the caption turns to the subtitle at registration
+    local caption
+    for _ in $(seq 150); do
+        caption=$(xdotool getwindowname "$win" 2>/dev/null)
+        [ "$caption" = "$subtitle" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Writes the configuration (settings lines $2) into a new drive folder $1, starts the program
+# there and waits for its start page; sets drive and win.
+start_test() {
+    drive=$work/$1
+    mkdir -p "$drive/TEST"
+    { printf '%s\n' "$2"; printf 'text 54 = TAMRESKA\ntext 58 = 1.27\ngrade 71 = "50    Среден (3.00)"\n'; } \
+        >"$work/$1.txt"
+    "$writeconfig" "$drive/TEST/TAMRESKA.CFG" "$work/$1.txt" || { fail "write-config $1"; return 1; }
+    start_in_drive "$drive"
+    if ! win=$(wait_window 'Версия 1\.27$'); then
+        fail "$1: no start page"; cat "$drive/out.log"; stop_program; return 1
+    fi
+    xdotool search --sync --onlyvisible --name 'Версия 1\.27$' >/dev/null
+    sleep 2  # let the window settle before typing into it
+}
+
+# The lines of the result file, in UTF-8 without the CRs.
+result_lines() {
+    local file=$drive/TEST/TAMRESKA03.CSV
+    [ -f "$file" ] && iconv -f WINDOWS-1251 -t UTF-8 "$file" | tr -d '\r'
+}
+
+# The design places (twips) of the controls the scenarios use.
+NAME_BOX="3650 7050 4300 400"
+NUMBER_BOX="8000 7050 700 405"  # the entry part of klas(0), without its arrow
+CLASS_BOX="8950 7050 700 405"
+REGISTER="10000 7050 1100 400"
+NEXT="4450 6600 690 400"
+QUESTION="1500 20 9800 750"
+
+base_settings() {
+    printf 'RequireRegistration = 1\nShowHelpMaterial = 1\nMandatoryQuestions = 5\n'
+    printf 'ResultFileNumber = 3\nResultFileKind = 1\n'
+}
+
+# --- entries: what the pupil types in the number and class boxes is what is registered -------
+scenario_entries() {
+    # "2" then a click into the next box, "12" then a click on "Въведи": no item of the lists
+    # (" 2" … "20", "12а") may take the place of the typed text.
+    # "1" then Enter, "10Б" then Tab: neither Enter nor leaving the box matches an item whose
+    # case differs ("10б") or completes the text.
+    local run number klass keys
+    for run in "2|12|click" "1|10Б|keys"; do
+        IFS='|' read -r number klass keys <<<"$run"
+        start_test "entries-$number" "$(base_settings)" || continue
+        click_at $NAME_BOX; type_text "Иван Иванов"
+        click_at $NUMBER_BOX; type_text "$number"
+        [ "$keys" = keys ] && { xdotool key Return; sleep 0.3; }
+        click_at $CLASS_BOX; type_text "$klass"
+        [ "$keys" = keys ] && { xdotool key Tab; sleep 0.3; }
+        click_at $REGISTER
+        if ! wait_caption; then
+            fail "entries $number/$klass: no registration ($(xdotool getwindowname "$win"))"
+            stop_program; continue
+        fi
+        local start
+        start=$(result_lines | head -n1)
+        if [[ "$start" == "TAMRESKA,$klass,$number,Иван Иванов, Дата ,"* ]]; then
+            pass "typed number '$number' and class '$klass' ($keys) registered as typed"
+        else
+            fail "typed number '$number' and class '$klass' ($keys): start line '$start'"
+        fi
+        stop_program
+    done
+}
+
+# --- selection: with copying forbidden no text of the test stays in the primary selection -----
+point_at() {  # left top (twips) -> "x y" on the screen
+    local geo wx wy ww wh
+    geo=$(xdotool getwindowgeometry --shell "$win")
+    wx=$(echo "$geo" | sed -n 's/^X=//p'); wy=$(echo "$geo" | sed -n 's/^Y=//p')
+    ww=$(echo "$geo" | sed -n 's/^WIDTH=//p'); wh=$(echo "$geo" | sed -n 's/^HEIGHT=//p')
+    echo "$((wx + ($1 * ww) / 11880)) $((wy + menu_height + ($2 * (wh - menu_height)) / 8310))"
+}
+primary() { timeout 5 xclip -o -selection primary 2>/dev/null; }
+# A drag with the left button across the first line of the question.
+drag_question() {
+    # shellcheck disable=SC2046
+    xdotool mousemove $(point_at 1560 120) mousedown 1
+    sleep 0.2
+    for left in 3000 5000 7000 9000 10900; do
+        # shellcheck disable=SC2046
+        xdotool mousemove $(point_at "$left" 140); sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 0.4
+}
+register_pupil() {
+    click_at $NAME_BOX; type_text "Иван Иванов"
+    click_at $NUMBER_BOX; type_text "5"
+    click_at $CLASS_BOX; type_text "10а"
+    click_at $REGISTER
+    wait_caption || { fail "$1: no registration"; return 1; }
+    sleep 0.5
+}
+# Puts a text of another program into the primary selection (xclip serves it in the
+# background until another owner takes the selection).
+outside_pid=
+outside_selection() {
+    printf 'чужд текст' | xclip -i -selection primary -loops 100 2>/dev/null &
+    outside_pid=$!
+    sleep 0.3
+}
+
+# What the primary selection holds after $1 (a description): with the guard on nothing; with it
+# off the text of the test ($2 = text: more than ten characters) or exactly the text $2.
+check_primary() {
+    local out
+    out=$(primary)
+    if [ -n "$guarded" ]; then
+        [ -z "$out" ] && pass "guard on: $1: the primary selection is empty" \
+            || fail "guard on: $1: the primary selection holds '$out'"
+    elif [ "$2" = text ]; then
+        [ "${#out}" -gt 10 ] && pass "guard off: $1: the primary selection holds the text" \
+            || fail "guard off: $1: the primary selection holds '$out'"
+    else
+        [ "$out" = "$2" ] && pass "guard off: $1: the primary selection is left alone" \
+            || fail "guard off: $1: the primary selection holds '$out'"
+    fi
+}
+
+scenario_selection() {
+    local allow guarded
+    for allow in 0 1; do
+        start_test "selection-$allow" "$(base_settings)
+AllowCopyText = $allow" || continue
+        register_pupil "selection $allow" || { stop_program; continue; }
+        guarded=yes
+        [ "$allow" -gt 0 ] && guarded=
+
+        drag_question
+        check_primary "a drag over the question" text
+
+        xdotool key ctrl+a; sleep 0.4  # the question box has the focus from the drag
+        check_primary "Ctrl+A in the question" text
+
+        # shellcheck disable=SC2046
+        xdotool mousemove $(point_at 1560 120) click 1; sleep 0.3
+        xdotool key shift+End; sleep 0.2
+        xdotool key shift+Down shift+Left shift+Left; sleep 0.4
+        check_primary "Shift with the arrow keys in the question" text
+
+        # Ctrl empties the primary selection with the clipboard, whoever filled it.
+        outside_selection
+        xdotool key ctrl; sleep 0.4
+        check_primary "Ctrl over another program's selection" "чужд текст"
+        kill "$outside_pid" 2>/dev/null; wait "$outside_pid" 2>/dev/null; outside_pid=
+        stop_program
+    done
+}
+
+# --- accessibility: an option chosen through AT-SPI is recorded as a click --------------------
+scenario_accessibility() {
+    "$launcher" --launch-immediately >/dev/null 2>&1 &
+    local launcher_pid=$!
+    sleep 1
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+    start_test accessibility "$(base_settings)
+AllowGoBack = 1" || { kill "$launcher_pid"; return; }
+    register_pupil accessibility || { stop_program; kill "$launcher_pid"; return; }
+    # Question 1 (slot 1, options in their own order): option 1 through the toggle action.
+    if ! "$python" "$here/atspi_option.py" "$started_pid" 1; then
+        fail "accessibility: the toggle action on option 1 could not be done"
+    fi
+    sleep 0.5
+    # Question 2: option 2 by a real mouse click, which must count once as before.
+    click_at $NEXT
+    click_at 1200 1650 200 250  # Otgowor(2) inside Frame1 (1000, 800), top 850
+    # The exit menu, confirmed with Yes; the result file then holds a line per question shown.
+    local geo
+    geo=$(xdotool getwindowgeometry --shell "$win")
+    xdotool mousemove "$(( $(echo "$geo" | sed -n 's/^X=//p') + 20 ))" \
+        "$(( $(echo "$geo" | sed -n 's/^Y=//p') + 10 ))" click 1
+    sleep 0.5
+    local box
+    if box=$(wait_window '^Веларис$'); then
+        xdotool windowfocus --sync "$box" 2>/dev/null
+        xdotool key shift+Tab  # from the default "Не" to "Да"
+        sleep 0.2
+        xdotool key space
+        wait_exit "$started_pid" || fail "accessibility: the program did not end"
+        started_pid=
+    else
+        fail "accessibility: no exit question"
+    fi
+    kill "$launcher_pid" 2>/dev/null
+    # code, class, number, name, slot, answer, validity_key, weight, seconds, attempts, aids
+    local line1 line2
+    line1=$(result_lines | grep '^TAMRESKA,10а,5,Иван Иванов, 1,')
+    line2=$(result_lines | grep '^TAMRESKA,10а,5,Иван Иванов, 2,')
+    if [ "$(echo "$line1" | cut -d, -f6)" = " 1" ] && [ "$(echo "$line1" | cut -d, -f10)" = " 1" ]; then
+        pass "an option toggled through AT-SPI is recorded with one attempt: $line1"
+    else
+        fail "the option toggled through AT-SPI: question line '$line1'"
+    fi
+    if [ "$(echo "$line2" | cut -d, -f6)" = " 2" ] && [ "$(echo "$line2" | cut -d, -f10)" = " 1" ]; then
+        pass "an option clicked with the mouse is recorded with one attempt: $line2"
+    else
+        fail "the option clicked with the mouse: question line '$line2'"
+    fi
+}
+
+"scenario_$scenario"
+echo "e2e $scenario: $failures failure(s)"
+[ "$failures" -eq 0 ]
