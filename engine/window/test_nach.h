@@ -217,6 +217,9 @@ class Test_Nach : public QMainWindow {
     // --- look, layout, aids, hint and explanation, bars (look.cpp, layout.cpp, help.cpp,
     //     hint_explain.cpp, bars.cpp) ---
     void LoadScreenFonts();
+    // Button faces flat in exactly their colours under any style (look.cpp); called once, at
+    // construction.
+    void useFlatFaces();
     void StoreDesignColours();
     void ApplyLook();
     void CaptureLayout();
