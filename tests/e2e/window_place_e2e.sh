@@ -3,8 +3,8 @@
 # server, then under a window manager (openbox). The window is shown maximised and must stay
 # maximised and in place, whatever the window system does: a window manager restoring it (a
 # double click on its title bar, the same toggle as its maximise button), minimising it or moving
-# it, or a client moving it on a bare server. Message boxes and the appearance editor keep working
-# meanwhile.
+# it, or a client moving it on a bare server. Message boxes, the appearance editor and the enlarged
+# picture keep working meanwhile.
 #   window_place_e2e.sh VELARIS WRITE-CONFIG
 set -uo pipefail
 velaris=$1
@@ -127,6 +127,15 @@ spy_stop() {
 spy_saw_restored() { grep -v 'MAXIMIZED_VERT.*MAXIMIZED_HORZ\|MAXIMIZED_HORZ.*MAXIMIZED_VERT' "$work/spy.log" | grep -q '_NET_WM_STATE'; }
 spy_saw_hidden() { grep -q '_NET_WM_STATE_HIDDEN' "$work/spy.log"; }
 
+# A key pressed in the window $1 closes it, and the program runs on.
+closes_by_key() {  # id key what
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    xdotool key "$2"
+    sleep 0.5
+    if ! viewable "$1" && kill -0 "$app_pid" 2>/dev/null; then pass "$3, the program runs on"
+    else fail "$3: still shown after $2, or the program ended"; fi
+}
+
 # --- 1. A bare X server: a client moves the window; it goes back ------------------------------
 start_app
 if win=$(wait_window 'Версия 1\.27$'); then
@@ -205,12 +214,8 @@ if win=$(wait_window 'Версия 1\.27$'); then
         if why=$(settled "$win" "$home" yes); then pass "with a message box open: in place"
         else fail "with a message box open: $why"; fi
         if viewable "$box"; then
-            xdotool windowactivate --sync "$box" 2>/dev/null
-            xdotool key Return   # the default answer "Не": the test goes on
-            sleep 0.5
-            if ! viewable "$box" 2>/dev/null && kill -0 "$app_pid" 2>/dev/null; then
-                pass "the message box answered, the program runs on"
-            else fail "the message box after its answer"; fi
+            # The default answer "Не": the test goes on.
+            closes_by_key "$box" Return "the message box answered"
         else
             fail "the message box is gone after the put-back"
         fi
@@ -229,14 +234,26 @@ if win=$(wait_window 'Версия 1\.27$'); then
             || fail "the editor did not move from $ex $ey"
         if why=$(settled "$win" "$home" yes); then pass "with the editor open: in place"
         else fail "with the editor open: $why"; fi
-        xdotool windowactivate --sync "$editor" 2>/dev/null
-        xdotool key Escape
-        sleep 0.5
-        if ! viewable "$editor" 2>/dev/null && kill -0 "$app_pid" 2>/dev/null; then
-            pass "the editor closed, the program runs on"
-        else fail "the editor after Escape"; fi
+        closes_by_key "$editor" Escape "the editor closed"
     else
         fail "no appearance editor from the menu"
+    fi
+
+    # The start page's picture is larger than its viewer: a click opens the enlarged view, a
+    # window of its own, which stays open while the main window is restored and put back.
+    read -r _ _ hw hh <<<"$home"
+    menu_height=24   # the picture's centre (150 + 3400 / 2, 4680 + 3350 / 2 twips) on screen
+    xdotool mousemove $((hx + 1850 * hw / 11880)) $((hy + menu_height + 6355 * (hh - menu_height) / 8310)) click 1
+    if view=$(wait_window '^Максимален размер награфиката$'); then
+        xdotool mousemove "$title_x" "$title_y" click --repeat 2 --delay 60 1
+        sleep 0.5
+        if why=$(settled "$win" "$home" yes); then pass "with the enlarged picture open: in place"
+        else fail "with the enlarged picture open: $why"; fi
+        viewable "$view" && pass "the enlarged picture stays open" \
+            || fail "the enlarged picture is gone after the put-back"
+        closes_by_key "$view" alt+F4 "the enlarged picture closed"
+    else
+        fail "no enlarged picture from a click on the start page's picture"
     fi
 else
     fail "window manager: no start page"; cat "$drive/out.log"
