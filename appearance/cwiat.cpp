@@ -219,7 +219,10 @@ void Cwiat::buildControls(QWidget* client) {
     for (int k = 0; k < 4; ++k) {
         auto* option = new QRadioButton(client);
         option->setObjectName(indexedName("Option1", k));
-        option->setAutoFillBackground(true);  // its background is the target's swatch
+        // Its background is the target's swatch, set in the window role; an option button
+        // would fill from the button role.
+        option->setAutoFillBackground(true);
+        option->setBackgroundRole(QPalette::Window);
         option->setToolTip(QString::fromUtf8(kTargetTips[k]));
         place(option, 3860, kRowTops[k], 345, 285);
         Option1Group->addButton(option, k);

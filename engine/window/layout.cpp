@@ -2,17 +2,22 @@
 // ratios of the window's client size; Form_Resize places every such control again from its ratios
 // at each resize. Places are in twips; a control keeps its current place in twips as its property
 // "twips" (whole twips, the nearest to the computed value) and its pixel geometry follows it.
+// The window's own place: once shown maximised it stays maximised and in place, whatever the
+// window system does to it.
 #include "engine/core/layout.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "engine/core/numbers.h"
 #include "engine/window/picture_viewer.h"
@@ -55,6 +60,11 @@ LayoutGeometry scrollGeometryOf(const QWidget* bar, bool horizontal) {
         return {V::kHScrollLeft, V::kHScrollTop, V::kScrollLength, V::kScrollThickness};
     }
     return {V::kVScrollLeft, V::kVScrollTop, V::kScrollThickness, V::kScrollLength};
+}
+
+// Maximised and nothing else (the active flag aside): not minimised, not full screen.
+bool justMaximised(Qt::WindowStates state) {
+    return (state & ~Qt::WindowActive) == Qt::WindowMaximized;
 }
 
 // The nearest whole twip (halves to even).
@@ -170,6 +180,44 @@ void Test_Nach::placeLaidOutControls(float clientWidth, float clientHeight) {
             offset + core::twipsToPixels(twips.left()), offset + core::twipsToPixels(twips.top()),
             core::twipsToPixels(twips.width()), core::twipsToPixels(twips.height()));
     }
+}
+
+void Test_Nach::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // The window keeps its place from the moment it is first shown maximised.
+    if (justMaximised(windowState())) keptMaximised_ = true;
+    putBackWhenDisplaced();
+}
+
+void Test_Nach::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    putBackWhenDisplaced();
+}
+
+bool Test_Nach::displaced() const {
+    // Only maximised counts: minimised, full screen (which hides the caption) or restored do not.
+    if (!justMaximised(windowState())) return true;
+    const QScreen* s = screen();
+    return s != nullptr && frameGeometry().topLeft() != s->availableGeometry().topLeft();
+}
+
+void Test_Nach::putBackWhenDisplaced() {
+    // The window has no minimise or maximise button and cannot be moved, but a window manager may
+    // still offer all three (and a bare X server lets any client move a window). The window
+    // goes back a moment later, once the window system's change has run its course, and never
+    // more often than that, so that a window manager that keeps undoing it meets no busy loop.
+    if (!keptMaximised_ || ending_ || putBackQueued_ || !displaced()) return;
+    putBackQueued_ = true;
+    QTimer::singleShot(kPutBackDelayMs, this, [this] {
+        putBackQueued_ = false;
+        if (ending_ || !displaced()) return;
+        if (!justMaximised(windowState())) {
+            showMaximized();
+        } else if (const QScreen* s = screen()) {
+            move(s->availableGeometry().topLeft());  // the frame's place
+        }
+    });
 }
 
 }  // namespace window

@@ -1,11 +1,18 @@
 // The look of the main window: the look settings rows in the hidden list List_font(1), filled at
 // start-up with the screen fonts and the design colours, the dressing of the window from them,
-// and the appearance editor that changes them.
+// the appearance editor that changes them, and the flat faces that show those colours exactly.
+#include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QListWidget>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTextEdit>
 #include <algorithm>
+#include <qdrawutil.h>
 
 #include "appearance/cwiat.h"
 #include "engine/core/look_settings.h"
@@ -27,7 +34,50 @@ void setRole(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     w->setPalette(p);
 }
 
+// The application's style, except that a button face (the six buttons, the lists' drop-down
+// buttons) is one flat area in exactly the palette's button colour inside a plain raised or sunken
+// border: many styles shade the face into a gradient around that colour, which would show neither
+// the design colour nor a colour chosen in the appearance editor. Captions, pictures, arrows and
+// focus marks are the application style's own.
+class FlatFaceStyle : public QProxyStyle {
+  public:
+    explicit FlatFaceStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelButtonCommand || element == PE_PanelButtonBevel) {
+            const bool sunken = (option->state & (State_Sunken | State_On)) != 0;
+            const QBrush face = option->palette.brush(QPalette::Button);
+            qDrawWinButton(painter, option->rect, option->palette, sunken, &face);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        // Some styles draw a button's bevel without asking for the panel above.
+        if (element == CE_PushButtonBevel) {
+            drawPrimitive(PE_PanelButtonCommand, option, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 }  // namespace
+
+void Test_Nach::useFlatFaces() {
+    // Made from the style the application has now, whatever the machine gave it; owned by the
+    // window, whose controls are deleted before it.
+    auto* style = new FlatFaceStyle(QApplication::style()->name());
+    style->setParent(this);
+    for (QPushButton* button : cmdTest) button->setStyle(style);
+    for (QComboBox* list : klas) list->setStyle(style);
+    // An option button fills its background from the button role unless told otherwise; its
+    // design background is set in the window role.
+    for (int i = 1; i <= 6; ++i) Otgowor[i]->setBackgroundRole(QPalette::Window);
+}
 
 void Test_Nach::LoadScreenFonts() {
     const QStringList families =

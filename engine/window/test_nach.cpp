@@ -78,6 +78,7 @@ Test_Nach::Test_Nach(const platform::Services& services, const content::Bank& ba
     setCentralWidget(client);
 
     buildControls();
+    useFlatFaces();  // look.cpp
     buildMenus();
     connectHandlers();
     installCopyGuard();  // copy_guard.cpp

@@ -140,6 +140,10 @@ class Test_Nach : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     // Form_Resize: places every laid-out control from its layout ratios (layout.cpp).
     void resizeEvent(QResizeEvent* event) override;
+    // Once shown maximised, a window the window system restores, minimises or moves is put back
+    // maximised in its place (layout.cpp).
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     // --- construction (test_nach.cpp) ---
@@ -221,6 +225,9 @@ class Test_Nach : public QMainWindow {
     // --- look, layout, aids, hint and explanation, bars (look.cpp, layout.cpp, help.cpp,
     //     hint_explain.cpp, bars.cpp) ---
     void LoadScreenFonts();
+    // Button faces flat in exactly their colours under any style (look.cpp); called once, at
+    // construction.
+    void useFlatFaces();
     void StoreDesignColours();
     void ApplyLook();
     void CaptureLayout();
@@ -350,6 +357,12 @@ class Test_Nach : public QMainWindow {
     core::LayoutRatio layoutRatio_;
     std::uint8_t firstStripRow_ = 0;
     bool layoutCaptured_ = false;
+    // --- the window's place (layout.cpp) ---
+    bool displaced() const;  // not maximised, or not in the available area's corner
+    void putBackWhenDisplaced();
+    static constexpr int kPutBackDelayMs = 50;
+    bool keptMaximised_ = false;  // shown maximised once: it stays so
+    bool putBackQueued_ = false;
     bool ending_ = false;
 };
 

@@ -4,12 +4,14 @@
 
 #include <QButtonGroup>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
 #include <memory>
+#include <string>
 
 #include "appearance/cwiat.h"
 #include "engine/core/look_settings.h"
@@ -21,6 +23,23 @@ using appearance::Cwiat;
 
 QColor back(QWidget* w) {
     return w->palette().color(QPalette::Window);
+}
+
+std::string rgb(const QColor& c) {
+    return "RGB(" + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " +
+           std::to_string(c.blue()) + ")";
+}
+
+// The colour a swatch is drawn in: its corners, clear of the option button's round mark.
+void expectSwatch(QRadioButton* swatch, const QColor& colour) {
+    const QImage image = swatch->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int r = image.width() - 1;
+    const int b = image.height() - 1;
+    for (const QPoint& at : {QPoint(0, 0), QPoint(r, 0), QPoint(r, b), QPoint(0, b),
+                             QPoint(r, b / 2)}) {
+        EXPECT_EQ(rgb(image.pixelColor(at)), rgb(colour))
+            << swatch->objectName().toStdString() << " at " << at.x() << "," << at.y();
+    }
 }
 
 // The look settings as start-up leaves them (the design look), followed by screen fonts.
@@ -167,6 +186,25 @@ TEST_F(AppearanceTest, SlidersComposeOnTheSelectedTargetOnly) {
                 EXPECT_EQ(v[i], before[i]) << i;
             }
         }
+    }
+}
+
+// The swatches as drawn on screen: each option button shows its colour, and the sliders change
+// the selected one's.
+TEST_F(AppearanceTest, SwatchesAreDrawnInTheirColours) {
+    Cwiat& e = open();
+    e.show();
+    const QColor design[4] = {QColor(65, 0, 0), QColor(18, 70, 30), QColor(201, 206, 206),
+                              QColor(65, 128, 0)};
+    for (int k = 0; k < 4; ++k) expectSwatch(e.Option1[k], design[k]);
+
+    const QColor slid[4] = {QColor(250, 10, 10), QColor(10, 250, 10), QColor(10, 10, 250),
+                            QColor(200, 200, 20)};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        choose(e, k);
+        slide(e, slid[k].red(), slid[k].green(), slid[k].blue());
+        for (int j = 0; j < 4; ++j) expectSwatch(e.Option1[j], j <= k ? slid[j] : design[j]);
     }
 }
 

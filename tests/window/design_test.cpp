@@ -1,8 +1,10 @@
 // The window's design as the other code finds it: every control by its objectName at its design
 // place, and the kinds and states that the start page relies on.
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +13,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
 
 #include "engine/core/numbers.h"
 #include "engine/window/picture_viewer.h"
@@ -220,6 +224,70 @@ TEST_F(DesignTest, WindowHasNoCloseBoxAndIgnoresCloseRequests) {
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
     EXPECT_FALSE(w.windowIcon().isNull());
+}
+
+// Runs the event loop until `done` holds, for at most `ms` milliseconds; true when it held.
+bool waitFor(const std::function<bool()>& done, int ms = 2000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+// Once shown maximised, the window goes back to maximised in the corner of the screen's available
+// area whatever the window system does to it: a window manager restoring it (its maximise button
+// or a double click on the title), minimising it, making it full screen, or moving it.
+TEST_F(DesignTest, TheMaximisedWindowIsPutBackWhenTheWindowSystemChangesIt) {
+    writeValidConfig();
+    ASSERT_TRUE(load());
+    window::Test_Nach& w = win();
+    const QRect available = w.screen()->availableGeometry();
+    auto putBack = [&] {
+        return w.windowState() == Qt::WindowMaximized &&
+               w.frameGeometry().topLeft() == available.topLeft() && w.isVisible();
+    };
+    w.showMaximized();
+    ASSERT_TRUE(waitFor(putBack));
+
+    const struct {
+        const char* change;
+        std::function<void()> act;
+    } changes[] = {
+        {"restored", [&] { w.setWindowState(Qt::WindowNoState); }},
+        {"minimised", [&] { w.setWindowState(Qt::WindowMinimized); }},
+        {"full screen", [&] { w.setWindowState(Qt::WindowFullScreen | Qt::WindowMaximized); }},
+        {"moved", [&] { w.move(available.topLeft() + QPoint(40, 30)); }},
+        {"restored and moved",
+         [&] {
+             w.setWindowState(Qt::WindowNoState);
+             w.move(available.topLeft() + QPoint(100, 120));
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        c.act();
+        EXPECT_FALSE(putBack()) << "the change took effect";
+        EXPECT_TRUE(waitFor(putBack)) << "state " << int(w.windowState()) << ", frame at "
+                                      << w.frameGeometry().x() << "," << w.frameGeometry().y();
+    }
+    // The caption still shows.
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowTitleHint);
+    EXPECT_FALSE(w.windowTitle().isEmpty());
+}
+
+// Before it has been shown maximised (start-up, and a window shown plainly) nothing is put back.
+TEST_F(DesignTest, AWindowNeverShownMaximisedKeepsItsPlace) {
+    writeValidConfig();
+    ASSERT_TRUE(load());
+    window::Test_Nach& w = win();
+    w.show();
+    const QPoint away = w.screen()->availableGeometry().topLeft() + QPoint(40, 30);
+    w.move(away);
+    waitFor([] { return false; }, 300);  // the event loop runs its course
+    EXPECT_EQ(w.windowState() & Qt::WindowMaximized, Qt::WindowNoState);
+    EXPECT_EQ(w.frameGeometry().topLeft(), away);
 }
 
 }  // namespace

@@ -2,15 +2,22 @@
 // and the appearance editor opened from the menu, whose save the window takes when it closes.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "appearance/cwiat.h"
 #include "engine/window/picture_viewer.h"
@@ -25,6 +32,57 @@ const QColor kWindow(65, 0, 0);
 const QColor kTextBack(18, 70, 30);
 const QColor kText(201, 206, 206);
 const QColor kButton(65, 128, 0);
+
+// The application's style for the length of one test: the faces must hold under any style the
+// machine gives.
+class ScopedStyle {
+  public:
+    explicit ScopedStyle(const QString& name) : previous_(QApplication::style()->name()) {
+        if (!name.isEmpty()) QApplication::setStyle(name);
+    }
+    ~ScopedStyle() { QApplication::setStyle(previous_); }
+    ScopedStyle(const ScopedStyle&) = delete;
+    ScopedStyle& operator=(const ScopedStyle&) = delete;
+
+  private:
+    QString previous_;
+};
+
+// The styles to try: the one the machine gives, and every built-in one Qt has here.
+QStringList stylesToTry() {
+    QStringList styles{QString()};
+    for (const QString& name : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        if (QStyleFactory::keys().contains(name, Qt::CaseInsensitive)) styles.append(name);
+    }
+    return styles;
+}
+
+std::string rgb(const QColor& c) {
+    return "RGB(" + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " +
+           std::to_string(c.blue()) + ")";
+}
+
+// The pixels of a control as it is drawn (hidden ones included).
+QImage drawn(QWidget* w) {
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Points of a control's face that lie away from its border (`inset` pixels) and its caption:
+// the four corners of the inner face and the middle of its left and right edges.
+std::vector<QPoint> facePoints(const QSize& size, int inset) {
+    const int r = size.width() - 1 - inset;
+    const int b = size.height() - 1 - inset;
+    return {{inset, inset}, {r, inset}, {inset, b}, {r, b}, {inset, b / 2}, {r, b / 2}};
+}
+
+// Every face point of `w` in exactly `colour`.
+void expectFace(QWidget* w, const QColor& colour, int inset) {
+    const QImage image = drawn(w);
+    for (const QPoint& at : facePoints(image.size(), inset)) {
+        EXPECT_EQ(rgb(image.pixelColor(at)), rgb(colour))
+            << w->objectName().toStdString() << " at " << at.x() << "," << at.y();
+    }
+}
 
 class LookTest : public WindowFixture {
   protected:
@@ -191,6 +249,64 @@ TEST_F(LookTest, ASecondStartShowsTheDesignLookAgain) {
     destroyWindow();
     ASSERT_TRUE(load());
     expectLook(kWindow, kTextBack, kText, kButton, 12);
+}
+
+// The buttons are drawn in exactly the button colour and the lists in exactly their design
+// colour, flat, whatever style the machine gives (a style that shades the face would give a
+// gradient around the colour); a button colour saved in the editor is drawn as exactly.
+TEST_F(LookTest, ControlFacesAreFlatInTheirExactColoursUnderEveryStyle) {
+    for (const QString& style : stylesToTry()) {
+        SCOPED_TRACE(style.isEmpty() ? std::string("the machine's style")
+                                     : style.toStdString());
+        destroyWindow();
+        ScopedStyle scoped(style);
+        ASSERT_TRUE(start());
+        window::Test_Nach& w = win();
+        w.show();
+        // (The arrows' pictures cover the whole face of cmdTest(3) and cmdTest(4).)
+        for (int i : {0, 1, 2, 5}) expectFace(w.cmdTest[i], kButton, 3);
+        // The caption stays readable: drawn in the button text colour on the face.
+        const QImage caption = drawn(w.cmdTest[1]);
+        const QColor captionColour = w.cmdTest[1]->palette().color(QPalette::ButtonText);
+        int captionPixels = 0;
+        for (int y = 0; y < caption.height(); ++y)
+            for (int x = 0; x < caption.width(); ++x)
+                captionPixels += caption.pixelColor(x, y) == captionColour ? 1 : 0;
+        EXPECT_GT(captionPixels, 10) << "the caption \"Оцени\" in its text colour";
+        // The lists' drop-down buttons: their faces in the lists' design colour.
+        for (QComboBox* list : w.klas) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = true;
+            option.subControls = QStyle::SC_All;
+            const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxArrow, list);
+            const QImage image = drawn(list);
+            for (const QPoint& at : {arrow.topLeft() + QPoint(3, 3),
+                                     arrow.bottomLeft() + QPoint(3, -3)}) {
+                EXPECT_EQ(rgb(image.pixelColor(at)), rgb(QColor(92, 69, 89)))
+                    << list->objectName().toStdString() << " at " << at.x() << "," << at.y();
+            }
+        }
+        // The option buttons on their design background.
+        for (int i = 1; i <= 4; ++i) {
+            const QImage image = drawn(w.Otgowor[i]);
+            const std::string background = rgb(QColor(224, 224, 224));
+            EXPECT_EQ(rgb(image.pixelColor(image.width() - 1, 0)), background) << i;
+            EXPECT_EQ(rgb(image.pixelColor(0, image.height() - 1)), background) << i;
+        }
+
+        const QColor saved(200, 40, 90);
+        ASSERT_TRUE(useEditor([&](Cwiat& e) {
+            e.Option1[3]->click();
+            e.Slider1[0]->setValue(saved.red());
+            e.Slider1[1]->setValue(saved.green());
+            e.Slider1[2]->setValue(saved.blue());
+            e.mnu_zapis_Click();
+        }));
+        for (int i : {0, 1, 2, 5}) expectFace(w.cmdTest[i], saved, 3);
+        w.hide();
+    }
 }
 
 TEST_F(LookTest, TheEditorMenuIsDisabledBelowOne) {
