@@ -165,9 +165,10 @@ TEST_F(DriveMarkerTest, AMarkerAnotherProgramHoldsIsARunGoingOn) {
     OtherProgram other(testPath(kMarker), " \r\n");
     ASSERT_TRUE(other.held());
     EXPECT_FALSE(load());
+    EXPECT_EQ(testFileSize(kMarker), 3);
+    ASSERT_FALSE(fakes.messages.shown.empty());
     EXPECT_EQ(fakes.messages.shown.back().text.left(8), QStringLiteral("Opitwate"));
     EXPECT_NE(endStatus(), 0);
-    EXPECT_EQ(testFileSize(kMarker), 3);
 }
 
 TEST_F(DriveMarkerTest, ALinkInTheMarkersPlaceMakesNoFileOutsideTheFolder) {
