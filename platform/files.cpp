@@ -47,8 +47,8 @@ int openLockedForRead(const QString& path) {
 bool writeAll(int fd, const QByteArray& bytes) {
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written,
-                                  static_cast<size_t>(bytes.size() - written));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (n > 0) {
             written += n;
         } else if (n < 0 && errno == EINTR) {
@@ -101,7 +101,7 @@ bool appendOnce(const QByteArray& native, const QByteArray& bytes, off_t& cutBac
             cutBackTo = st.st_size;
         }
     }
-    if (::close(fd) != 0 && errno != EINTR) done = false;
+    ::close(fd);  // once the bytes are synced, a failing close must not make a retry add them twice
     return done;
 }
 

@@ -58,10 +58,9 @@ TEST(RunInterval, PartSecondsRoundTowardThePast) {
         qint64 msecsAgo;  // negative: the file's time lies in the future
         bool refused;
     } cases[] = {
-        {2400, 2399900, true}, {2400, 2400000, false}, {2400, 2400999, false},
-        {0, 900, false},       {0, 0, false},          {0, 500, false},
-        {0, -1, true},         {0, -500, true},        {0, -999, true},
-        {0, -1000, true},      {0, -1001, true},       {1, 999, true},
+        {2400, 2399900, true}, {2400, 2400000, false}, {2400, 2400999, false}, {0, 900, false},
+        {0, 0, false},         {0, 500, false},        {0, -1, true},          {0, -500, true},
+        {0, -999, true},       {0, -1000, true},       {0, -1001, true},       {1, 999, true},
         {1, 1000, false},      {-1, -1000, false},     {-1, -1001, true},
     };
     for (const auto& c : cases) {
