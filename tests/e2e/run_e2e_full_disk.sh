@@ -10,7 +10,7 @@ writeconfig=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${E2E_FULL_DISK_INSIDE:-}" ]; then
-    for tool in Xvfb xdotool mkfs.ext4 iconv; do
+    for tool in Xvfb xdotool mkfs.ext4; do
         command -v "$tool" >/dev/null || { echo "e2e-full-disk: skipped: $tool is missing"; exit 77; }
     done
     if [ "$(id -u)" -ne 0 ] || ! unshare --mount true 2>/dev/null; then
