@@ -1,25 +1,59 @@
 #include "platform/file_lock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
 namespace platform {
 
-bool lockWholeFile(int fd, short type) {
+LockResult lockWholeFile(int fd, short type) {
     struct flock fl {};
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = 0;
     fl.l_len = 0;  // to the end, however far the file grows
+    int result = -1;
 #ifdef F_OFD_SETLK
-    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
-    if (errno != EINVAL) return false;
-    fl = {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
+    result = ::fcntl(fd, F_OFD_SETLK, &fl);
+    if (result != 0 && errno == EINVAL) {
+        fl = {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        result = ::fcntl(fd, F_SETLK, &fl);
+    }
+#else
+    result = ::fcntl(fd, F_SETLK, &fl);
 #endif
-    return ::fcntl(fd, F_SETLK, &fl) == 0;
+    if (result == 0) return LockResult::Locked;
+    return (errno == EAGAIN || errno == EACCES) ? LockResult::Held : LockResult::Failed;
+}
+
+int openRegularFile(const QByteArray& nativePath, int flags, mode_t mode) {
+    if (nativePath.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    const int fd = ::open(nativePath.constData(),
+                          flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
+bool pathNamesFile(int fd, const QByteArray& nativePath) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::lstat(nativePath.constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 }  // namespace platform

@@ -24,28 +24,85 @@ bool statRegular(const QString& path, struct stat& st) {
 }
 
 // Opens the file and takes an exclusive lock: a write lock when it can be opened for writing,
-// else (a read-only file) a read lock, which still keeps every writer out.
+// else (a read-only file) a read lock, which still keeps every writer out. A link or anything
+// else that is not a regular file is not opened.
 int openLockedForRead(const QString& path) {
     const QByteArray native = nativePath(path);
     bool readOnly = false;
-    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    int fd = openRegularFile(native, O_RDWR);
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        fd = openRegularFile(native, O_RDONLY);
         readOnly = true;
     }
     if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
     for (int attempt = 0;; ++attempt) {
-        if (lockWholeFile(fd, readOnly ? F_RDLCK : F_WRLCK)) return fd;
+        if (lockWholeFile(fd, readOnly ? F_RDLCK : F_WRLCK) == LockResult::Locked) return fd;
         if (attempt == kRetries) break;
         std::this_thread::sleep_for(kRetryPause);
     }
     ::close(fd);
     return -1;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n > 0) {
+            written += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One try of an append. Whatever fails (a full disk, a lost medium, a size limit), the file is
+// put back as it was: cut back to its length before, with its old change time, or deleted when
+// this try created it. A line is never left in part, and a failed write does not count as a
+// change of the file for the minimum interval between runs. No lock is taken, so a teacher's
+// spreadsheet that holds the file open does not stop the append. `cutBackTo` carries a length
+// that an earlier try could not restore, to be restored before this one writes.
+bool appendOnce(const QByteArray& native, const QByteArray& bytes, off_t& cutBackTo) {
+    bool created = false;
+    int fd = openRegularFile(native, O_WRONLY | O_APPEND);
+    if (fd < 0 && errno == ENOENT) {
+        fd = openRegularFile(native, O_WRONLY | O_APPEND | O_CREAT | O_EXCL);
+        created = fd >= 0;
+    }
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (cutBackTo >= 0 && st.st_size > cutBackTo) {
+        if (::ftruncate(fd, cutBackTo) != 0) {
+            ::close(fd);
+            return false;
+        }
+        st.st_size = cutBackTo;
+    }
+    // The bytes must be on the disk before the append counts: a file system may report a full
+    // disk or a lost write only when it writes back.
+    bool done = writeAll(fd, bytes) && (::fdatasync(fd) == 0 || errno == EINVAL);
+    cutBackTo = -1;
+    if (!done) {
+        if (created && pathNamesFile(fd, native) && ::unlink(native.constData()) == 0) {
+            // nothing of this try is left
+        } else if (::ftruncate(fd, st.st_size) == 0) {
+            const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+            ::futimens(fd, times);
+            ::fdatasync(fd);
+        } else {
+            cutBackTo = st.st_size;
+        }
+    }
+    ::close(fd);  // once the bytes are synced, a failing close must not make a retry add them twice
+    return done;
 }
 
 }  // namespace
@@ -104,24 +161,9 @@ std::optional<QByteArray> readLocked(const QString& path) {
 bool appendBytes(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) return false;
     const QByteArray native = nativePath(path);
-    qsizetype written = 0;  // kept across attempts, so a retry never writes a part twice
+    off_t cutBackTo = -1;
     for (int attempt = 0;; ++attempt) {
-        const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            while (written < bytes.size()) {
-                const ssize_t n = ::write(fd, bytes.constData() + written,
-                                          static_cast<size_t>(bytes.size() - written));
-                if (n > 0) {
-                    written += n;
-                } else if (n < 0 && errno == EINTR) {
-                    continue;
-                } else {
-                    break;
-                }
-            }
-            const bool closed = ::close(fd) == 0 || errno == EINTR;
-            if (written == bytes.size() && closed) return true;
-        }
+        if (appendOnce(native, bytes, cutBackTo)) return true;
         if (attempt == kRetries) return false;
         std::this_thread::sleep_for(kRetryPause);
     }

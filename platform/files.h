@@ -20,10 +20,13 @@ std::optional<QDateTime> lastModified(const QString& path);
 bool resetAttributesAndRemove(const QString& path);
 // The whole file read while a lock keeps every other process from reading or writing it (a
 // write lock; a read lock, which still keeps writers out, when the file is read-only). The lock
-// is tried four times 100 ms apart; none when the file cannot be opened or locked.
+// is tried four times 100 ms apart; none when the file cannot be opened or locked, or when the
+// path names a symbolic link or anything else that is not a regular file.
 std::optional<QByteArray> readLocked(const QString& path);
-// Appends the bytes (created when absent). Retried three times 100 ms apart; false when it
-// still fails. Nothing of the file is lost on a failure.
+// Appends the bytes (created when absent) and waits until they are on the disk. All or nothing:
+// a try that fails is cut back to the file's length before it, so the file is byte for byte
+// what it was. Retried three times 100 ms apart; false when it still fails. A symbolic link or
+// anything else that is not a regular file is never written through.
 bool appendBytes(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

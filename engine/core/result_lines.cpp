@@ -38,8 +38,7 @@ QChar separatorFor(std::int16_t kind) {
 QString replaceCommas(const QString& text) {
     QString result = text;
     for (QChar& c : result) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-            c == QLatin1Char('\n') || c == QChar(0))
+        if (c == QLatin1Char(',') || c.unicode() < 0x20 || c.unicode() == 0x7F)
             c = QLatin1Char(' ');
     }
     return result;

@@ -21,8 +21,9 @@ QString resultFileName(const QString& testCode, std::int16_t number, std::int16_
 // ',' for kinds 1, 2; TAB for 3, 4; NUL for any other kind.
 QChar separatorFor(std::int16_t kind);
 
-// The text with every ',' (and TAB, CR, LF and NUL, which would break fields and lines) made a
-// blank; the length is kept.
+// The text with every ',' and every control character (below 0x20, and DEL 0x7F: TAB, CR, LF,
+// NUL, VT, FF and the separators 0x1C..0x1F would break fields and lines in the readers of the
+// file) made a blank; the length is kept.
 QString replaceCommas(const QString& text);
 
 // The start line of a run: code, class, number, name, " Дата ", mm-dd-yyyy, " Час ", hh:mm:ss,

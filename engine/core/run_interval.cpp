@@ -23,7 +23,9 @@ std::optional<long long> minRunIntervalSeconds(std::int16_t setting) {
 }
 
 bool runIntervalRefuses(long long limitSeconds, const QDateTime& fileTime, const QDateTime& now) {
-    const long long elapsed = fileTime.secsTo(now);
+    // Whole seconds rounded toward minus infinity: a file 0.5 s in the future gives -1, not 0.
+    const long long ms = fileTime.msecsTo(now);
+    const long long elapsed = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
     return elapsed < limitSeconds;
 }
 

@@ -12,8 +12,9 @@ namespace core {
 // above -> 0 (only a file time in the future refuses).
 std::optional<long long> minRunIntervalSeconds(std::int16_t setting);
 
-// True when the whole seconds from fileTime to now (negative for a future file time) are below
-// the limit: the start is refused.
+// True when the whole seconds from fileTime to now, rounded toward minus infinity (negative for
+// a future file time, even a fraction of a second ahead), are below the limit: the start is
+// refused.
 bool runIntervalRefuses(long long limitSeconds, const QDateTime& fileTime, const QDateTime& now);
 
 }  // namespace core

@@ -35,14 +35,22 @@ void Test_Nach::CheckRunMarker() {
     const QString marker = realPath(runMarkerPath_);
     if (!platform::normalFileExists(marker)) return;
     if (platform::fileLength(marker) == 0) ShowMessageAndEnd(10);
-    // A marker left by an earlier run; one that cannot be deleted does not stop the run.
-    if (currentDriveType_ == platform::kFixed) platform::resetAttributesAndRemove(marker);
+    // A marker left by an earlier run; one that cannot be deleted does not stop the run. Another
+    // start may have taken it over since it was looked at: then that start is running.
+    if (currentDriveType_ == platform::kFixed &&
+        platform::removeLeftoverMarker(marker) == platform::LeftoverRemoval::InUse) {
+        ShowMessageAndEnd(10);
+    }
 }
 
 void Test_Nach::CreateRunMarker() {
     if (currentDriveType_ != platform::kFixed) return;
-    // Opening is retried by the marker itself; when it still fails the run goes on without one.
-    marker_.open(realPath(runMarkerPath_));
+    // A lock held by another program is a run going on, which slipped in after the marker was
+    // looked at. Any other failure is retried by the marker itself; when it still fails the run
+    // goes on without one.
+    if (marker_.open(realPath(runMarkerPath_)) == platform::MarkerFile::Opening::InUse) {
+        ShowMessageAndEnd(10);
+    }
 }
 
 void Test_Nach::endProgram(int status) {

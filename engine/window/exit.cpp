@@ -32,12 +32,10 @@ void Test_Nach::ConfirmExit() {
     // 1.
     std::uint8_t code = 2;
     if (Greska_Otgowor1(code) != QLatin1String("Yes")) return;
-    // 2. The run marker closed (which writes its line) and deleted; a marker that cannot be
-    // deleted holds its line, so the next start removes it.
-    if (currentDriveType_ == platform::kFixed) {
-        marker_.close();
-        platform::resetAttributesAndRemove(realPath(runMarkerPath_));
-    }
+    // 2. The run marker closed (which writes its line) and deleted while it is still locked, so
+    // that a start in between cannot take it over; a marker that cannot be deleted holds its
+    // line, so the next start removes it.
+    if (currentDriveType_ == platform::kFixed) marker_.closeAndRemove();
     // 3.
     FinishTest();
 }

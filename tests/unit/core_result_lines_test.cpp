@@ -54,6 +54,25 @@ TEST(ResultFile, ReplaceCommasAlsoBlanksFieldAndLineBreakers) {
     }
 }
 
+TEST(ResultFile, ReplaceCommasBlanksEveryControlCharacter) {
+    // Spreadsheet and CSV readers take VT, FF and the separators 0x1C..0x1E as line breaks.
+    for (char16_t code = 0; code < 0x20; ++code) {
+        const QString in = QStringLiteral("a") + QChar(code) + QStringLiteral("b");
+        EXPECT_EQ(core::replaceCommas(in), QStringLiteral("a b")) << int(code);
+    }
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {QString("x") + QChar(0x7F) + "y", "x y"},  // DEL
+        {QString::fromUtf8("Иван\x0b\x0cПетров\x1c\x1d\x1e\x1f"),
+         QString::fromUtf8("Иван  Петров    ")},
+        // Printable characters around them stay as they are, the blank and "~" included.
+        {QString::fromUtf8(" ~!\"#;Ђ№я"), QString::fromUtf8(" ~!\"#;Ђ№я")},
+        {QString(QChar(0x80)) + QChar(0xA0), QString(QChar(0x80)) + QChar(0xA0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::replaceCommas(c.in), c.out) << c.in.toStdString();
+}
+
 TEST(ResultFile, StartLineForEachSeparator) {
     const QString u = QString::fromUtf8(
         "TAMRESKA|10б| 5|Анонимен| Дата |03-07-2024| Час |09:05:03| Вид пермутация |3142| "

@@ -49,10 +49,24 @@ TEST(RunInterval, RefusesWhenTheResultFileChangedTooRecently) {
     }
 }
 
-TEST(RunInterval, PartSecondsDoNotCount) {
-    const QDateTime now(QDate(2024, 5, 10), QTime(12, 0, 0));
-    EXPECT_TRUE(core::runIntervalRefuses(2400, now.addMSecs(-2399900), now));
-    EXPECT_FALSE(core::runIntervalRefuses(0, now.addMSecs(-900), now));
+TEST(RunInterval, PartSecondsRoundTowardThePast) {
+    // d is the whole seconds from the file's time to now, rounded toward minus infinity: a file
+    // a fraction of a second in the future gives -1.
+    const QDateTime now(QDate(2024, 5, 10), QTime(12, 0, 0, 250));
+    const struct {
+        long long limit;
+        qint64 msecsAgo;  // negative: the file's time lies in the future
+        bool refused;
+    } cases[] = {
+        {2400, 2399900, true}, {2400, 2400000, false}, {2400, 2400999, false}, {0, 900, false},
+        {0, 0, false},         {0, 500, false},        {0, -1, true},          {0, -500, true},
+        {0, -999, true},       {0, -1000, true},       {0, -1001, true},       {1, 999, true},
+        {1, 1000, false},      {-1, -1000, false},     {-1, -1001, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(core::runIntervalRefuses(c.limit, now.addMSecs(-c.msecsAgo), now), c.refused)
+            << "limit " << c.limit << ", " << c.msecsAgo << " ms ago";
+    }
 }
 
 }  // namespace

@@ -85,6 +85,68 @@ TEST_F(PlatformFiles, AppendFailsWhereNoFileCanBe) {
     EXPECT_TRUE(QFileInfo(path("FOLDER.CFG")).isDir());
 }
 
+TEST_F(PlatformFiles, AFailedAppendLeavesTheFileAsItWas) {
+    // The disk fills up part way through the bytes: the file is byte for byte what it was, and
+    // keeps its change time.
+    const QByteArray before = "TAMRESKA,10\xe1, 5,\xc8\xe2\xe0\xed\r\n";
+    const QDateTime changed(QDate(2025, 11, 3), QTime(7, 45, 12));
+    const struct {
+        const char* name;
+        bool exists;
+        qint64 room;  // bytes the file may grow by
+    } cases[] = {
+        {"half a line fits", true, 10},
+        {"nothing fits", true, 0},
+        {"a new file", false, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString result = path("RESULT.CSV");
+        QFile::remove(result);
+        if (c.exists) {
+            writeFile(result, before);
+            QFile file(result);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+        }
+        const qint64 size = c.exists ? before.size() : 0;
+        platform_test::Holder full([&] {
+            platform_test::limitFileSize(static_cast<rlim_t>(size + c.room));
+            return !platform::appendBytes(result, QByteArray(100, 'x') + "\r\n");
+        });
+        EXPECT_TRUE(full.held()) << "the append reported success";
+        if (c.exists) {
+            EXPECT_EQ(contents(result), before);
+            EXPECT_EQ(platform::lastModified(result), changed);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(result)) << "a failed first append leaves no file";
+        }
+        // With room again, the next append starts on a line of its own.
+        EXPECT_TRUE(platform::appendBytes(result, "next\r\n"));
+        EXPECT_EQ(contents(result), (c.exists ? before : QByteArray()) + "next\r\n");
+    }
+}
+
+TEST_F(PlatformFiles, LinksAndOtherNonRegularFilesAreNeverOpened) {
+    // A link planted as the result file or the configuration must not redirect the write or the
+    // read; a pipe must not hang the program.
+    const QString elsewhere = path("FOLDER.CFG/ELSEWHERE.TXT");
+    writeFile(elsewhere, "precious\n");
+    ASSERT_TRUE(QFile::link(elsewhere, path("TAMRESKA01.CSV")));
+    ASSERT_TRUE(QFile::link(path("FOLDER.CFG/MADE.TXT"), path("DANGLING.CSV")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("PIPE.CSV")).constData(), 0666), 0);
+
+    for (const char* name : {"TAMRESKA01.CSV", "DANGLING.CSV", "PIPE.CSV", "LINK.CFG"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(platform::appendBytes(path(name), "line\r\n"));
+        EXPECT_FALSE(platform::readLocked(path(name)).has_value());
+    }
+    EXPECT_EQ(contents(elsewhere), QByteArray("precious\n"));
+    EXPECT_FALSE(QFileInfo::exists(path("FOLDER.CFG/MADE.TXT")));
+    EXPECT_EQ(contents(path("TEST.CFG")), QByteArray("12345"));
+    EXPECT_TRUE(QFileInfo(path("DANGLING.CSV")).isSymLink());
+}
+
 TEST_F(PlatformFiles, RemoveTakesReadOnlyFilesButNotFolders) {
     ASSERT_EQ(::chmod(QFile::encodeName(path("TEST.CFG")).constData(), 0444), 0);
     EXPECT_TRUE(platform::resetAttributesAndRemove(path("TEST.CFG")));
@@ -108,7 +170,8 @@ TEST_F(PlatformFiles, ReadLockedReadsTheWholeFileAndLetsGo) {
     // The lock went with the read: another holder gets the file at once.
     platform_test::Holder other([this] {
         platform::MarkerFile marker;
-        return marker.open(path("TEST.CFG")) && (marker.close(), true);
+        return marker.open(path("TEST.CFG")) == platform::MarkerFile::Opening::Opened &&
+               (marker.close(), true);
     });
     EXPECT_TRUE(other.held());
 }
@@ -117,7 +180,7 @@ TEST_F(PlatformFiles, ReadLockedRefusedWhileAnotherProcessHoldsTheFile) {
     const QString cfg = path("TEST.CFG");
     platform_test::Holder other([&] {
         static platform::MarkerFile kept;  // lives as long as the child
-        return kept.open(cfg);
+        return kept.open(cfg) == platform::MarkerFile::Opening::Opened;
     });
     ASSERT_TRUE(other.held());
     EXPECT_FALSE(platform::readLocked(cfg).has_value());

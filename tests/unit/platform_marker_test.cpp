@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -12,6 +13,7 @@ namespace {
 using platform_test::contents;
 using platform_test::Holder;
 using platform_test::writeFile;
+using Opening = platform::MarkerFile::Opening;
 
 class RunMarker : public ::testing::Test {
   protected:
@@ -23,7 +25,7 @@ class RunMarker : public ::testing::Test {
 
 TEST_F(RunMarker, EmptyWhileOpenOneLineOnceClosed) {
     platform::MarkerFile file;
-    ASSERT_TRUE(file.open(marker()));
+    ASSERT_EQ(file.open(marker()), Opening::Opened);
     EXPECT_TRUE(file.isOpen());
     EXPECT_TRUE(platform::normalFileExists(marker()));
     EXPECT_EQ(platform::fileLength(marker()), 0);
@@ -38,7 +40,7 @@ TEST_F(RunMarker, OpeningEmptiesALeftoverAndTheDestructorCloses) {
     writeFile(marker(), "left by an earlier run\r\n");
     {
         platform::MarkerFile file;
-        ASSERT_TRUE(file.open(marker()));
+        ASSERT_EQ(file.open(marker()), Opening::Opened);
         EXPECT_EQ(platform::fileLength(marker()), 0);
     }
     EXPECT_EQ(contents(marker()), QByteArray(" \r\n"));
@@ -46,19 +48,19 @@ TEST_F(RunMarker, OpeningEmptiesALeftoverAndTheDestructorCloses) {
 
 TEST_F(RunMarker, OpenFailsWhereNoFileCanBe) {
     platform::MarkerFile file;
-    EXPECT_FALSE(file.open(dir_.filePath("NO/SUCH/TAMRESKA.0AS")));
-    EXPECT_FALSE(file.open(dir_.path()));
+    EXPECT_EQ(file.open(dir_.filePath("NO/SUCH/TAMRESKA.0AS")), Opening::Failed);
+    EXPECT_EQ(file.open(dir_.path()), Opening::Failed);
     EXPECT_FALSE(file.isOpen());
 }
 
 TEST_F(RunMarker, SecondStartWhileARunHoldsItIsRefusedAndLeavesItAlone) {
     const QString path = marker();
     static platform::MarkerFile held;  // the running copy, in the child
-    Holder run([&] { return held.open(path); }, [] { held.close(); });
+    Holder run([&] { return held.open(path) == Opening::Opened; }, [] { held.close(); });
     ASSERT_TRUE(run.held());
 
     platform::MarkerFile second;
-    EXPECT_FALSE(second.open(path));
+    EXPECT_EQ(second.open(path), Opening::InUse) << "a held lock is a run going on";
     EXPECT_FALSE(second.isOpen());
     EXPECT_EQ(platform::fileLength(path), 0);
     // Other processes may still read it.
@@ -66,32 +68,103 @@ TEST_F(RunMarker, SecondStartWhileARunHoldsItIsRefusedAndLeavesItAlone) {
 
     run.release();  // the run closes its marker normally
     EXPECT_EQ(contents(path), QByteArray(" \r\n"));
-    EXPECT_TRUE(second.open(path));
+    EXPECT_EQ(second.open(path), Opening::Opened);
 }
 
 TEST_F(RunMarker, ASecondHolderInTheSameProcessIsRefusedToo) {
     platform::MarkerFile first;
     platform::MarkerFile second;
-    ASSERT_TRUE(first.open(marker()));
+    ASSERT_EQ(first.open(marker()), Opening::Opened);
     // Opening and closing the file through another descriptor leaves the first lock in place.
     EXPECT_FALSE(platform::readLocked(marker()).has_value());
-    EXPECT_FALSE(second.open(marker()));
+    EXPECT_EQ(second.open(marker()), Opening::InUse);
     EXPECT_EQ(platform::fileLength(marker()), 0);
     first.close();
-    EXPECT_TRUE(second.open(marker()));
+    EXPECT_EQ(second.open(marker()), Opening::Opened);
 }
 
 TEST_F(RunMarker, AKilledRunLeavesItEmptyAndUnlocked) {
     const QString path = marker();
     static platform::MarkerFile held;
-    Holder run([&] { return held.open(path); }, [] { held.close(); });
+    Holder run([&] { return held.open(path) == Opening::Opened; }, [] { held.close(); });
     ASSERT_TRUE(run.held());
     run.killNow();
 
     EXPECT_TRUE(platform::normalFileExists(path));
     EXPECT_EQ(platform::fileLength(path), 0);
     platform::MarkerFile next;
-    EXPECT_TRUE(next.open(path));
+    EXPECT_EQ(next.open(path), Opening::Opened);
+}
+
+TEST_F(RunMarker, ALineThatCannotBeWrittenTakesTheMarkerAway) {
+    // A proper end on a full disk: an empty marker would refuse every later start.
+    const QString path = marker();
+    for (const bool removing : {false, true}) {
+        SCOPED_TRACE(removing ? "closeAndRemove" : "close");
+        QFile::remove(path);
+        Holder full([&] {
+            platform::MarkerFile file;
+            if (file.open(path) != Opening::Opened) return false;
+            platform_test::limitFileSize(0);
+            removing ? file.closeAndRemove() : file.close();
+            return true;
+        });
+        ASSERT_TRUE(full.held());
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
+TEST_F(RunMarker, CloseAndRemoveLeavesNothing) {
+    platform::MarkerFile file;
+    ASSERT_EQ(file.open(marker()), Opening::Opened);
+    file.closeAndRemove();
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(QFileInfo::exists(marker()));
+}
+
+TEST_F(RunMarker, NeverOpenedThroughALink) {
+    // A dangling link planted as the marker must not make the program create its target.
+    const QString target = dir_.filePath("OUTSIDE.TXT");
+    ASSERT_TRUE(QFile::link(target, marker()));
+    platform::MarkerFile file;
+    EXPECT_EQ(file.open(marker()), Opening::Failed);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    // Nor one to an existing file, which keeps its content.
+    writeFile(target, "keep");
+    EXPECT_EQ(file.open(marker()), Opening::Failed);
+    EXPECT_EQ(contents(target), QByteArray("keep"));
+}
+
+TEST_F(RunMarker, ALeftoverIsRemovedOnlyWhenNoStartHasIt) {
+    const QString path = marker();
+    using platform::LeftoverRemoval;
+    // Left by a run that ended without a confirmed exit.
+    writeFile(path, " \r\n");
+    EXPECT_EQ(platform::removeLeftoverMarker(path), LeftoverRemoval::Removed);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(platform::removeLeftoverMarker(path), LeftoverRemoval::Removed) << "already gone";
+
+    // Another start found the same leftover, deleted it first and now holds its own marker:
+    // that one stays.
+    static platform::MarkerFile held;
+    Holder run([&] { return held.open(path) == Opening::Opened; }, [] { held.close(); });
+    ASSERT_TRUE(run.held());
+    EXPECT_EQ(platform::removeLeftoverMarker(path), LeftoverRemoval::InUse);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    run.killNow();
+
+    // Made by a start that has not locked it yet.
+    EXPECT_EQ(platform::removeLeftoverMarker(path), LeftoverRemoval::InUse);
+    EXPECT_TRUE(QFileInfo::exists(path));
+
+    // A link in the marker's place is taken away, its target stays.
+    QFile::remove(path);
+    const QString target = dir_.filePath("OUTSIDE.TXT");
+    writeFile(target, "keep");
+    ASSERT_TRUE(QFile::link(target, path));
+    EXPECT_EQ(platform::removeLeftoverMarker(path), LeftoverRemoval::Removed);
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(contents(target), QByteArray("keep"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,5 +89,13 @@ class Holder {
     int goFd_ = -1;
     bool held_ = false;
 };
+
+// In a child process: files may grow to at most `bytes` bytes; a write beyond fails (EFBIG)
+// as on a full disk, after writing what fits.
+inline void limitFileSize(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 }  // namespace platform_test

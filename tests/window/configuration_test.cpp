@@ -2,6 +2,7 @@
 // adjustments made right after reading.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 
 #include "engine/core/config.h"
 #include "engine/core/config_writer.h"
@@ -60,6 +61,17 @@ TEST_F(ConfigurationTest, AFolderInPlaceOfTheFileCountsAsMissing) {
     ASSERT_TRUE(QDir(driveRoot()).mkpath(QStringLiteral("TEST/TAMRESKA.CFG")));
     EXPECT_FALSE(load());
     EXPECT_EQ(onlyBox(), QStringLiteral("1"));
+}
+
+TEST_F(ConfigurationTest, ALinkInPlaceOfTheFileCannotBeOpened) {
+    // A valid configuration elsewhere, reached only through a link in TEST: not read.
+    writeValidConfig();
+    const QString elsewhere = driveRoot() + QStringLiteral("/ELSEWHERE.CFG");
+    ASSERT_TRUE(QFile::rename(testPath(QStringLiteral("TAMRESKA.CFG")), elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, testPath(QStringLiteral("TAMRESKA.CFG"))));
+    EXPECT_FALSE(load());
+    EXPECT_EQ(onlyBox(), QStringLiteral("1"));
+    EXPECT_FALSE(testFileExists(QStringLiteral("TAMRESKA.0AS")));
 }
 
 TEST_F(ConfigurationTest, EmptyFilePassesWithEverythingOff) {

@@ -1,6 +1,13 @@
 // The drive check and the run marker: the warning, the file-status test, and the marker's
 // states at start-up on and off a fixed disk.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <string>
 
 #include "window_fixture.h"
 
@@ -105,6 +112,74 @@ TEST_F(DriveMarkerTest, ASecondStartDuringARunIsRefused) {
     EXPECT_TRUE(second.messages.shown.back().text.startsWith(QStringLiteral("Opitwate")));
     EXPECT_TRUE(second.end.ended);
     EXPECT_EQ(testFileSize(kMarker), 0) << "the running start keeps its marker";
+}
+
+// Another process that holds the marker locked, as a program does while it writes the marker's
+// line at its end or takes away a leftover it found; the lock goes when the object is destroyed.
+class OtherProgram {
+  public:
+    OtherProgram(const QString& path, const QByteArray& content) {
+        const std::string native = QFile::encodeName(path).toStdString();
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(go_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {  // only system calls from here on: the test process has threads
+            ::close(ready[0]);
+            ::close(go_[1]);
+            const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            struct flock fl {};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            const bool held = fd >= 0 &&
+                              ::write(fd, content.constData(), size_t(content.size())) ==
+                                  ssize_t(content.size()) &&
+                              ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+            const char answer = held ? 'y' : 'n';
+            (void)!::write(ready[1], &answer, 1);
+            char ignored;
+            (void)!::read(go_[0], &ignored, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(go_[0]);
+        char answer = 'n';
+        held_ = pid_ > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
+    }
+    ~OtherProgram() {
+        ::close(go_[1]);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    bool held() const { return held_; }
+
+  private:
+    pid_t pid_ = -1;
+    int go_[2] = {-1, -1};
+    bool held_ = false;
+};
+
+TEST_F(DriveMarkerTest, AMarkerAnotherProgramHoldsIsARunGoingOn) {
+    // A marker with its line, held by a program that is still running: message 10, and the
+    // marker is left to its holder.
+    writeValidConfig();
+    OtherProgram other(testPath(kMarker), " \r\n");
+    ASSERT_TRUE(other.held());
+    EXPECT_FALSE(load());
+    EXPECT_EQ(testFileSize(kMarker), 3);
+    ASSERT_FALSE(fakes.messages.shown.empty());
+    EXPECT_EQ(fakes.messages.shown.back().text.left(8), QStringLiteral("Opitwate"));
+    EXPECT_NE(endStatus(), 0);
+}
+
+TEST_F(DriveMarkerTest, ALinkInTheMarkersPlaceMakesNoFileOutsideTheFolder) {
+    const QString target = driveRoot() + QStringLiteral("/OUTSIDE.0AS");
+    ASSERT_TRUE(QFile::link(target, testPath(kMarker)));
+    writeValidConfig();
+    EXPECT_TRUE(load());  // as with any marker that cannot be made: the run goes on
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    destroyWindow();
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(testPath(kMarker)).isSymLink());
 }
 
 TEST_F(DriveMarkerTest, RunGoesOnWhenTheMarkerCannotBeCreated) {

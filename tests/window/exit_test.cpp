@@ -68,6 +68,31 @@ TEST_F(Exit, TheMinimumIntervalBetweenRuns) {
     EXPECT_EQ(messageCodes(), std::vector<int>{20});
 }
 
+TEST_F(Exit, AFileHalfASecondInTheFutureStopsTheStart) {
+    // The whole seconds from the file's time to now round toward minus infinity: half a second
+    // ahead is -1, below the limit 0 of code 9; half a second behind is 0.
+    const struct {
+        qint64 msecsAgo;
+        bool refused;
+    } cases[] = {{-500, true}, {500, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.msecsAgo);
+        destroyWindow();
+        fakes.messages.shown.clear();
+        writeResultFile(0);
+        {
+            QFile file(testPath(QStringLiteral("TAMRESKA00.CSV")));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(fakes.clock.time.addMSecs(-c.msecsAgo),
+                                         QFileDevice::FileModificationTime));
+        }
+        EXPECT_EQ(!start(QStringLiteral("ResultFileKind = 1\nShowHelpMaterial = 1\n"
+                                        "MinRunInterval = 9\n")),
+                  c.refused);
+        EXPECT_EQ(messageCodes(), c.refused ? std::vector<int>{20} : std::vector<int>{});
+    }
+}
+
 TEST_F(Exit, TheIntervalIsCheckedBeforeTheRunMarker) {
     writeResultFile(60);
     writeTestFile(QStringLiteral("TAMRESKA.0AS"), QByteArray());  // a run going on

@@ -20,6 +20,12 @@ QByteArray golden(const char* name) {
     return file.readAll();
 }
 
+void writeFileAt(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 int lineCount(const QByteArray& bytes) {
     return static_cast<int>(bytes.count("\r\n"));
 }
@@ -133,6 +139,29 @@ TEST_F(Results, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(endStatus(), 0);
     ASSERT_EQ(fakes.messages.shown.size(), 3u);
     EXPECT_EQ(fakes.messages.shown[2].text, expected);
+}
+
+TEST_F(Results, ALinkPlantedAsTheResultFileIsNotWrittenThrough) {
+    // A link in the writable TEST folder must not carry the run's lines into another file.
+    const QString elsewhere = driveRoot() + QStringLiteral("/ELSEWHERE.TXT");
+    writeFileAt(elsewhere, "another file\n");
+    ASSERT_TRUE(QFile::link(elsewhere, testPath(QStringLiteral("TAMRESKA01.CSV"))));
+    ASSERT_TRUE(
+        start(QStringLiteral("ResultFileKind = 1\nResultFileNumber = 1\nShowHelpMaterial = 1\n")));
+    type(QStringLiteral("Име"), QStringLiteral(" 1"), QStringLiteral(" 9а"));
+    ASSERT_TRUE(registerPupil());
+    const QString failed =
+        QStringLiteral("Резултатите не можаха да бъдат записани във файла \\TEST\\TAMRESKA01.CSV");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, failed);
+    fakes.messages.script = {Answer::Yes};
+    EXPECT_FALSE(exitMenu());
+    EXPECT_EQ(endStatus(), 0);
+    ASSERT_EQ(fakes.messages.shown.size(), 3u);
+    EXPECT_EQ(fakes.messages.shown[2].text, failed);
+    QFile file(elsewhere);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("another file\n"));
 }
 
 TEST_F(Results, AReadOnlyTestFolderIsReportedAndTheEndComesAsUsual) {

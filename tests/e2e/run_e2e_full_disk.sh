@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# End-to-end test of a result file on a full disk: the real binary under Xvfb on a small
+# loop-mounted ext4 file system that is filled up before the pupil registers. The start line
+# cannot be written whole; the file must stay byte for byte what it was. Needs the superuser
+# (loop devices) and a private mount namespace; skipped (status 77) without them.
+#   run_e2e_full_disk.sh VELARIS WRITE-CONFIG
+set -uo pipefail
+velaris=$1
+writeconfig=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${E2E_FULL_DISK_INSIDE:-}" ]; then
+    for tool in Xvfb xdotool mkfs.ext4; do
+        command -v "$tool" >/dev/null || { echo "e2e-full-disk: skipped: $tool is missing"; exit 77; }
+    done
+    if [ "$(id -u)" -ne 0 ] || ! unshare --mount true 2>/dev/null; then
+        echo "e2e-full-disk: skipped: loop mounts need the superuser and a private mount namespace"
+        exit 77
+    fi
+    E2E_FULL_DISK_INSIDE=1 exec unshare --mount --propagation private "$0" "$@"
+fi
+
+work=$(mktemp -d "$(pwd)/e2e-full-disk.XXXXXX")
+drive=$work/drive
+mkdir -p "$drive"
+truncate -s 4M "$work/disk.img"
+if ! mkfs.ext4 -q -F -m 0 -b 1024 "$work/disk.img" || ! mount -o loop "$work/disk.img" "$drive"; then
+    echo "e2e-full-disk: skipped: no loop-mounted ext4 here"
+    rm -rf "$work"
+    exit 77
+fi
+xvfb_pid=
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    umount "$drive" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+wait_window() {  # name pattern -> window id
+    local id
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# The centre of a control given by its design place in twips (as in run_e2e_run.sh).
+menu_height=24
+at() {  # left top width height -> "x y"
+    local geo wx wy ww wh
+    geo=$(xdotool getwindowgeometry --shell "$win")
+    wx=$(echo "$geo" | sed -n 's/^X=//p'); wy=$(echo "$geo" | sed -n 's/^Y=//p')
+    ww=$(echo "$geo" | sed -n 's/^WIDTH=//p'); wh=$(echo "$geo" | sed -n 's/^HEIGHT=//p')
+    local ch=$((wh - menu_height))
+    echo "$((wx + (($1 + $3 / 2) * ww) / 11880)) $((wy + menu_height + (($2 + $4 / 2) * ch) / 8310))"
+}
+click_at() {  # left top width height
+    # shellcheck disable=SC2046
+    xdotool mousemove $(at "$@") click 1
+    sleep 0.3
+}
+type_text() { xdotool type --delay 120 "$1"; sleep 0.3; }
+
+mkdir -p "$drive/TEST" "$drive/work"
+"$writeconfig" "$drive/TEST/TAMRESKA.CFG" "$here/road.txt" || fail "write-config"
+# An earlier run's lines, ending 30 bytes short of a page (and of a block): the start line fits
+# in part, the rest needs a new block.
+result=$drive/TEST/TAMRESKA03.CSV
+printf 'TAMRESKA,9a, 1,Earlier, Date ,01-02-2026\r\n' >"$result"
+head -c $((4096 - 30 - $(stat -c %s "$result") - 2)) /dev/zero | tr '\0' 'x' >>"$result"
+printf '\r\n' >>"$result"
+cp "$result" "$work/before.csv"
+
+(cd "$drive/work" && exec "$velaris") >"$work/out.log" 2>&1 &
+pid=$!
+if win=$(wait_window 'Версия 1\.27$'); then
+    xdotool search --sync --onlyvisible --name 'Версия 1\.27$' >/dev/null
+    sleep 2
+    # The disk fills up while the start page is shown.
+    dd if=/dev/zero of="$drive/FILL" bs=1k 2>/dev/null
+    sync
+    click_at 3650 7050 4300 400; type_text "Ivan Petrov"   # Text_Dru(0)
+    click_at 8000 7050 700 405;  type_text "3"             # klas(0)
+    click_at 8950 7050 700 405;  type_text "10b"           # klas(1)
+    click_at 10000 7050 1100 400                           # Въведи
+    if box=$(wait_window '^Веларис$'); then
+        pass "the failed write is reported"
+        xdotool windowfocus --sync "$box" 2>/dev/null
+        xdotool key Return
+    else
+        fail "no message for the failed write"
+    fi
+    if cmp -s "$result" "$work/before.csv"; then
+        pass "the result file is byte for byte what it was"
+    else
+        fail "the result file changed: $(stat -c %s "$result") bytes, was $(stat -c %s "$work/before.csv"); it ends: $(tail -c 60 "$result" | od -c | tail -n 3)"
+    fi
+else
+    fail "no start page"; cat "$work/out.log"
+fi
+
+echo "e2e-full-disk: $failures failure(s)"
+[ "$failures" -eq 0 ]
