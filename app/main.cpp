@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
+#include <malloc.h>
 
 #include "content/bank.h"
 #include "engine/window/resources.h"
@@ -12,6 +13,10 @@
 #include "platform/real_services.h"
 
 int main(int argc, char** argv) {
+    // Pictures are decoded again when they are shown again: a fixed threshold keeps each one in
+    // memory of its own that goes back to the system when the picture goes, instead of letting
+    // the allocator raise the threshold after the first one and keep the rest on its heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     QApplication app(argc, argv);
     const QString name = QStringLiteral("Веларис");
     QApplication::setApplicationName(name);
