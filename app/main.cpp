@@ -1,11 +1,12 @@
 // The program: the Bulgarian Qt translations, the real platform services, the built-in test and
 // the main window, started by its load step and shown maximised.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
-#include <malloc.h>
 
 #include "content/bank.h"
 #include "engine/window/resources.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
 
     platform::RealServices services;
     window::Test_Nach w(services.services(), content::Bank::builtIn());
+    w.showStartPictureAfterFirstFrame();
     w.Form_Load();
     // Maximised; without a window manager (a bare X server) the screen's size is taken directly.
     w.setGeometry(w.screen()->availableGeometry());
