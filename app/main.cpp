@@ -1,5 +1,7 @@
 // The program: the Bulgarian Qt translations, the real platform services, the built-in test and
 // the main window, started by its load step and shown maximised.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +14,10 @@
 #include "platform/real_services.h"
 
 int main(int argc, char** argv) {
+    // Pictures are decoded again when they are shown again: a fixed threshold keeps each one in
+    // memory of its own that goes back to the system when the picture goes, instead of letting
+    // the allocator raise the threshold after the first one and keep the rest on its heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     QApplication app(argc, argv);
     const QString name = QStringLiteral("Веларис");
     QApplication::setApplicationName(name);
@@ -29,6 +35,7 @@ int main(int argc, char** argv) {
 
     platform::RealServices services;
     window::Test_Nach w(services.services(), content::Bank::builtIn());
+    w.showStartPictureAfterFirstFrame();
     w.Form_Load();
     // Maximised; without a window manager (a bare X server) the screen's size is taken directly.
     w.setGeometry(w.screen()->availableGeometry());

@@ -83,11 +83,14 @@ struct Bank::Data {
     struct Picture {
         QString file;  // empty: the entry holds no picture
         PictureArea area;
-        mutable std::optional<QImage> image;  // decoded on first use
+        mutable std::optional<QImage> image;  // decoded when asked for, while it is shown
     };
 
     std::map<std::pair<List, int>, QStringList> lists;
     std::array<std::array<Picture, kLastSlot + 1>, 2> pictures;
+    // Of each picture bank only the entry asked for last keeps its image (the one on screen):
+    // its slot, or -1.
+    mutable std::array<int, 2> decodedSlot{-1, -1};
 
     const QStringList* list(List list, int slot) const {
         if (!isPerSlot(list)) {
@@ -171,9 +174,13 @@ int Bank::rowCount(List list, int slot) const {
 PictureEntry Bank::picture(PictureBank bank, int slot) const {
     const Data::Picture* picture = d_ ? d_->picture(bank, slot) : nullptr;
     if (!picture) return PictureEntry{};
+    if (picture->file.isEmpty()) return PictureEntry{QImage(), picture->area};
     if (!picture->image) {
-        picture->image = picture->file.isEmpty() ? QImage() : QImage(picture->file);
-        if (!picture->file.isEmpty() && picture->image->isNull()) {
+        int& decoded = d_->decodedSlot[bank == PictureBank::Question ? 0 : 1];
+        if (decoded >= 0) d_->picture(bank, decoded)->image.reset();
+        decoded = slot;
+        picture->image = QImage(picture->file);
+        if (picture->image->isNull()) {
             qWarning("content bank: cannot decode picture %s", qUtf8Printable(picture->file));
         }
     }

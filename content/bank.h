@@ -47,13 +47,15 @@ struct PictureEntry {
 
 class Bank {
   public:
-    // The bank embedded in this build (decodes pictures lazily, on first use).
+    // The bank embedded in this build (decodes pictures lazily, when they are asked for).
     static const Bank& builtIn();
 
     // Read rule 1: a row at or past the end (or of a missing list) reads "".
     QString row(List list, int slot, int row) const;
     int rowCount(List list, int slot) const;
-    // The entry's image is decoded on the first call for that entry and kept afterwards.
+    // The entry's image, decoded when asked for. Of each picture bank the bank keeps only the
+    // image of the entry asked for last (the one on screen, which a reveal reads on every tick);
+    // asking for another entry of that bank lets it go, and it is decoded again when asked for.
     PictureEntry picture(PictureBank bank, int slot) const;
     // The entry's box alone, without decoding its image.
     PictureArea pictureArea(PictureBank bank, int slot) const;

@@ -1,72 +1,17 @@
 // The test clock: Timer1's one-second tick from registration to the end of the run, the time
 // text, the time-out prompt, the end of a whole-test limit and the penalty hold.
-//
-// The hold's burst of points is drawn on the window's own drawing surface: a transparent widget
-// of the client area's size, lowered beneath every control, that holds the points in an image of
-// its own; clearing it leaves the controls untouched.
+// The hold's burst of points is drawn in burst.cpp.
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QPen>
 #include <QPushButton>
 
 #include "engine/core/clock_rules.h"
 #include "engine/core/numbers.h"
+#include "engine/window/burst.h"
 #include "engine/window/test_nach.h"
 
 namespace window {
-
-namespace {
-
-// The drawing surface beneath the controls. Its dynamic properties "penWidth" and
-// "pointsDrawn" tell what the last drawing did.
-class DrawingSurface : public QWidget {
-  public:
-    explicit DrawingSurface(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("drawingSurface"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setProperty("penWidth", 1);
-        setProperty("pointsDrawn", 0);
-    }
-
-    void setPenWidth(int width) { setProperty("penWidth", width); }
-
-    void begin() {
-        image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        image_.fill(Qt::transparent);
-        points_ = 0;
-    }
-
-    QImage& image() { return image_; }
-    void countPoint() { ++points_; }
-
-    // The points drawn so far appear at once.
-    void showNow() {
-        if (isVisible()) repaint();
-    }
-
-    void clear() {
-        setProperty("pointsDrawn", points_);
-        image_ = QImage();
-        if (isVisible()) repaint();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        if (image_.isNull()) return;
-        QPainter painter(this);
-        painter.drawImage(0, 0, image_);
-    }
-
-  private:
-    QImage image_;
-    int points_ = 0;
-};
-
-}  // namespace
 
 void Test_Nach::Timer1_Timer() {
     // One tick never begins inside another (message 8 is a modal box opened by the tick).
@@ -146,34 +91,7 @@ void Test_Nach::HoldPenaltyDelay() {
 }
 
 void Test_Nach::DrawPenaltyBurst() {
-    QWidget* client = centralWidget();
-    if (drawingSurface_ == nullptr) drawingSurface_ = new DrawingSurface(client);
-    auto* surface = static_cast<DrawingSurface*>(drawingSurface_);
-    surface->setGeometry(client->rect());
-    surface->lower();
-    surface->show();
-    surface->setPenWidth(core::kBurstPenWidth);  // and left at 15
-    surface->begin();
-    const double width = client->width();
-    const double height = client->height();
-    QPen pen(Qt::black, core::kBurstPenWidth, Qt::SolidLine, Qt::RoundCap);
-    QPainter painter(&surface->image());
-    for (int i = 1; i <= core::kBurstPoints; ++i) {
-        const double x = services_.random->next() * width;
-        const double y = services_.random->next() * height;
-        const int colour = core::burstColourNumber(services_.random->next());
-        pen.setColor(QColor(core::classicPaletteColour(colour)));
-        painter.setPen(pen);
-        painter.drawPoint(QPointF(x, y));
-        surface->countPoint();
-        if (i % 3000 == 0) {  // the points appear as they are drawn
-            painter.end();
-            surface->showNow();
-            painter.begin(&surface->image());
-        }
-    }
-    painter.end();
-    surface->clear();
+    drawPenaltyBurst(centralWidget(), drawingSurface_, *services_.random);  // burst.cpp
 }
 
 }  // namespace window

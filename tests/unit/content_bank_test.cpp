@@ -165,6 +165,35 @@ TEST_F(ContentBankLoad, PicturesAreDecodedOnFirstUseAndKept) {
     EXPECT_EQ(bank.picture(PictureBank::Question, 1).image.size(), QSize(64, 48));
 }
 
+// The bank keeps one decoded picture of each kind, the one shown: a question picture and an
+// explanation picture stay decoded side by side, and the picture of another question replaces the
+// one before it. A file removed after its picture was decoded tells whether the bank still holds
+// the picture (kept) or has to decode it again (gone).
+TEST_F(ContentBankLoad, OnlyThePicturesLastAskedForOfEachKindStayDecoded) {
+    writeImage("q1.jpg", 20, 10, "JPG");
+    writeImage("q2.jpg", 30, 10, "JPG");
+    writeImage("e1.jpg", 40, 10, "JPG");
+    write("pictures.txt", "W 1 q1.jpg 300 150\nW 2 q2.jpg 450 150\nO 1 e1.jpg 600 150\n");
+    const Bank bank = load();
+    const auto removeFile = [this](const char* name) {
+        return QFile::remove(dir_.filePath(QStringLiteral("pictures/") + QLatin1String(name)));
+    };
+
+    ASSERT_TRUE(bank.picture(PictureBank::Question, 1).hasPicture());
+    ASSERT_TRUE(bank.picture(PictureBank::Explanation, 1).hasPicture());
+    ASSERT_TRUE(removeFile("q1.jpg"));
+    ASSERT_TRUE(removeFile("e1.jpg"));
+    EXPECT_EQ(bank.picture(PictureBank::Question, 1).image.size(), QSize(20, 10))
+        << "the explanation picture does not push the question picture out";
+    EXPECT_EQ(bank.picture(PictureBank::Explanation, 1).image.size(), QSize(40, 10));
+
+    // The next question's picture: the one before is let go, the explanation picture stays.
+    EXPECT_EQ(bank.picture(PictureBank::Question, 2).image.size(), QSize(30, 10));
+    EXPECT_FALSE(bank.picture(PictureBank::Question, 1).hasPicture())
+        << "still kept after another question's picture was asked for";
+    EXPECT_EQ(bank.picture(PictureBank::Explanation, 1).image.size(), QSize(40, 10));
+}
+
 TEST_F(ContentBankLoad, AMovedBankKeepsItsContent) {
     write("header.txt", "A\n");
     Bank first = load();

@@ -2,6 +2,8 @@
 // fatal checks stop a start.
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include "engine/core/numbers.h"
+#include "engine/window/picture_viewer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -255,3 +258,23 @@ TEST_F(StartupTest, RunIntervalStopsTheStartBeforeTheMarkerIsExamined) {
 }
 
 }  // namespace
+
+// The program shows the start page's picture after the window's first frame; it then stands as
+// the load step would have left it.
+TEST_F(StartupTest, TheStartPicturesComesAfterTheFirstFrame) {
+    writeValidConfig();
+    build().showStartPictureAfterFirstFrame();
+    ASSERT_TRUE(load());
+    window::Test_Nach& w = win();
+    EXPECT_TRUE(w.Picture_T->ownPicture().isNull()) << "decoded before the first frame";
+
+    w.show();
+    QElapsedTimer wait;
+    wait.start();
+    while (w.Picture_T->ownPicture().isNull() && wait.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_FALSE(w.Picture_T->ownPicture().isNull());
+    EXPECT_TRUE(w.Picture_T->isVisibleTo(&w));
+    EXPECT_EQ(w.pictureMode(), 1);
+}
