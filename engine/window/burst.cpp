@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <vector>
 
 #include "engine/core/clock_rules.h"
@@ -75,6 +74,7 @@ struct Dot {
     struct Run {
         int row, left, length;
         bool opaque;
+        const QRgb* pixels;  // the run's first pixel in the image
     };
     QImage image;
     QPoint offset;  // of the image's top left corner from the point's centre
@@ -106,7 +106,7 @@ const std::array<Dot, 16>& burstDots() {
                     }
                     int end = x + 1;
                     while (alpha == 255 && end < kSize && qAlpha(pixels[end]) == 255) ++end;
-                    dot.runs.push_back(Dot::Run{y, x, end - x, alpha == 255});
+                    dot.runs.push_back(Dot::Run{y, x, end - x, alpha == 255, pixels + x});
                     x = end;
                 }
             }
@@ -117,19 +117,19 @@ const std::array<Dot, 16>& burstDots() {
 }
 
 // The dot with its image's top left corner at `at`, cut at the surface's edges.
-void blitDot(QImage& surface, uchar* bits, const Dot& dot, QPoint at) {
-    const qsizetype stride = surface.bytesPerLine();
+inline void blitDot(uchar* bits, qsizetype stride, int width, int height, const Dot& dot,
+                    QPoint at) {
     for (const Dot::Run& run : dot.runs) {
         const int y = at.y() + run.row;
-        if (y < 0 || y >= surface.height()) continue;
-        const int from = std::max(at.x() + run.left, 0);
-        const int to = std::min(at.x() + run.left + run.length, surface.width());
+        if (y < 0 || y >= height) continue;
+        const int left = at.x() + run.left;
+        const int from = std::max(left, 0);
+        const int to = std::min(left + run.length, width);
         if (from >= to) continue;
         auto* out = reinterpret_cast<QRgb*>(bits + y * stride) + from;
-        const auto* in =
-            reinterpret_cast<const QRgb*>(dot.image.constScanLine(run.row)) + (from - at.x());
+        const QRgb* in = run.pixels + (from - left);
         if (run.opaque) {
-            std::memcpy(out, in, static_cast<std::size_t>(to - from) * sizeof(QRgb));
+            for (int i = 0; i < to - from; ++i) out[i] = in[i];
             continue;
         }
         const QRgb source = *in;  // a run of one pixel
@@ -155,6 +155,9 @@ void drawPenaltyBurst(QWidget* client, QWidget*& surfaceWidget, platform::Random
     const double height = client->height();
     QImage& image = surface->image();
     uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int imageWidth = image.width();
+    const int imageHeight = image.height();
     QElapsedTimer sinceShown;
     sinceShown.start();
     for (int i = 1; i <= core::kBurstPoints; ++i) {
@@ -162,7 +165,8 @@ void drawPenaltyBurst(QWidget* client, QWidget*& surfaceWidget, platform::Random
         const double y = random.next() * height;
         const int colour = core::burstColourNumber(random.next());
         const Dot& dot = dots[static_cast<std::size_t>(colour)];
-        blitDot(image, bits, dot, QPoint(qRound(x), qRound(y)) + dot.offset);
+        blitDot(bits, stride, imageWidth, imageHeight, dot,
+                QPoint(qRound(x), qRound(y)) + dot.offset);
         surface->countPoint();
         if (i % kPointsPerClockLook == 0 && sinceShown.elapsed() >= kShowEveryMs) {
             surface->showNow();
