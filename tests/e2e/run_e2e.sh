@@ -37,41 +37,6 @@ trap cleanup EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 start_xvfb "$work"
 
-# Runs the program with its current folder inside the drive folder $1; sets started_pid.
-started_pid=
-start_in_drive() {
-    local drive=$1
-    mkdir -p "$drive/TEST" "$drive/work"
-    local inner="mount --bind \"\$0\" \"\$0\" && cd \"\$0/work\" && exec \"\$1\""
-    if unshare --user --map-root-user --mount true 2>/dev/null; then
-        unshare --user --map-root-user --mount sh -c "$inner" "$drive" "$velaris" \
-            >"$drive/out.log" 2>&1 &
-    else
-        unshare --mount sh -c "$inner" "$drive" "$velaris" >"$drive/out.log" 2>&1 &
-    fi
-    started_pid=$!
-}
-
-# Waits for a window whose name matches $1; prints its id.
-wait_window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-wait_exit() {  # pid -> exit status (or 124 on timeout)
-    local pid=$1
-    for _ in $(seq 100); do
-        if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; return $?; fi
-        sleep 0.1
-    done
-    return 124
-}
-
 press_return() {  # window id: focus the box and press its default button
     xdotool windowfocus --sync "$1" 2>/dev/null
     xdotool key Return
