@@ -52,3 +52,22 @@ wait_exit() {  # pid -> exit status (or 124 on timeout)
     done
     return 124
 }
+
+# at: the centre on the screen of a control of the window $win, given by its design place in
+# twips. The window is maximised and its controls keep their proportions to the client area below
+# the menu bar.
+menu_height=24
+at() {  # left top width height -> "x y"
+    local geo wx wy ww wh
+    geo=$(xdotool getwindowgeometry --shell "$win")
+    wx=$(echo "$geo" | sed -n 's/^X=//p'); wy=$(echo "$geo" | sed -n 's/^Y=//p')
+    ww=$(echo "$geo" | sed -n 's/^WIDTH=//p'); wh=$(echo "$geo" | sed -n 's/^HEIGHT=//p')
+    local ch=$((wh - menu_height))
+    echo "$((wx + (($1 + $3 / 2) * ww) / 11880)) $((wy + menu_height + (($2 + $4 / 2) * ch) / 8310))"
+}
+click_at() {  # left top width height
+    # shellcheck disable=SC2046
+    xdotool mousemove $(at "$@") click 1
+    sleep 0.3
+}
+type_text() { xdotool type --delay 120 "$1"; sleep 0.3; }

@@ -78,24 +78,6 @@ stop_program() {
     started_pid=
 }
 
-# The centre of a control given by its design place in twips, on the screen. The window is
-# maximised and its controls keep their proportions to the client area below the menu bar.
-menu_height=24
-at() {  # left top width height -> "x y"
-    local geo wx wy ww wh
-    geo=$(xdotool getwindowgeometry --shell "$win")
-    wx=$(echo "$geo" | sed -n 's/^X=//p'); wy=$(echo "$geo" | sed -n 's/^Y=//p')
-    ww=$(echo "$geo" | sed -n 's/^WIDTH=//p'); wh=$(echo "$geo" | sed -n 's/^HEIGHT=//p')
-    local ch=$((wh - menu_height))
-    echo "$((wx + (($1 + $3 / 2) * ww) / 11880)) $((wy + menu_height + (($2 + $4 / 2) * ch) / 8310))"
-}
-click_at() {  # left top width height
-    # shellcheck disable=SC2046
-    xdotool mousemove $(at "$@") click 1
-    sleep 0.3
-}
-type_text() { xdotool type --delay 120 "$1"; sleep 0.3; }
-
 subtitle="Планиметрия за 9. – 12. клас"
 wait_caption() {  # the caption turns to the subtitle at registration
     local caption

@@ -52,23 +52,6 @@ wait_window() {  # name pattern -> window id
     done
     return 1
 }
-# The centre of a control given by its design place in twips (as in run_e2e_run.sh).
-menu_height=24
-at() {  # left top width height -> "x y"
-    local geo wx wy ww wh
-    geo=$(xdotool getwindowgeometry --shell "$win")
-    wx=$(echo "$geo" | sed -n 's/^X=//p'); wy=$(echo "$geo" | sed -n 's/^Y=//p')
-    ww=$(echo "$geo" | sed -n 's/^WIDTH=//p'); wh=$(echo "$geo" | sed -n 's/^HEIGHT=//p')
-    local ch=$((wh - menu_height))
-    echo "$((wx + (($1 + $3 / 2) * ww) / 11880)) $((wy + menu_height + (($2 + $4 / 2) * ch) / 8310))"
-}
-click_at() {  # left top width height
-    # shellcheck disable=SC2046
-    xdotool mousemove $(at "$@") click 1
-    sleep 0.3
-}
-type_text() { xdotool type --delay 120 "$1"; sleep 0.3; }
-
 mkdir -p "$drive/TEST" "$drive/work"
 "$writeconfig" "$drive/TEST/TAMRESKA.CFG" "$here/road.txt" || fail "write-config"
 # An earlier run's lines, ending 30 bytes short of a page (and of a block): the start line fits

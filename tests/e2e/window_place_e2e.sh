@@ -47,30 +47,13 @@ mkdir -p "$drive/TEST" "$drive/work"
 # Starts the program in the drive folder (its own mount in a private namespace); sets app_pid.
 start_app() {
     rm -f "$drive/TEST/TAMRESKA.0AS"
-    local inner="mount --bind \"\$0\" \"\$0\" && cd \"\$0/work\" && exec \"\$1\""
-    if unshare --user --map-root-user --mount true 2>/dev/null; then
-        unshare --user --map-root-user --mount sh -c "$inner" "$drive" "$velaris" \
-            >"$drive/out.log" 2>&1 &
-    else
-        unshare --mount sh -c "$inner" "$drive" "$velaris" >"$drive/out.log" 2>&1 &
-    fi
-    app_pid=$!
+    start_in_drive "$drive"
+    app_pid=$started_pid
 }
 stop_app() {
     kill -9 "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
     app_pid=
-}
-
-# Waits for a window whose name matches $1; prints its id.
-wait_window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
 }
 
 # The client area's place and size on the screen: "x y width height".
