@@ -1,12 +1,15 @@
 // The program: the Bulgarian Qt translations, the real platform services, the built-in test and
 // the main window, started by its load step and shown maximised.
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QThread>
 #include <QTranslator>
+#include <future>
 
 #include "content/bank.h"
 #include "engine/window/resources.h"
@@ -18,6 +21,16 @@ int main(int argc, char** argv) {
     // memory of its own that goes back to the system when the picture goes, instead of letting
     // the allocator raise the threshold after the first one and keep the rest on its heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
+    // The font configuration (a few dozen files to parse) and the built-in test are read on
+    // threads of their own while the application connects to the window system; the window needs
+    // them only once it is built. This thread is made Qt's main thread first, before any other
+    // thread meets Qt.
+    QThread::currentThread();
+    std::future<FcBool> fontConfiguration = std::async(std::launch::async, [] { return FcInit(); });
+    std::future<const content::Bank*> builtInTest =
+        std::async(std::launch::async, [] { return &content::Bank::builtIn(); });
+
     QApplication app(argc, argv);
     const QString name = QStringLiteral("Веларис");
     QApplication::setApplicationName(name);
@@ -33,8 +46,10 @@ int main(int argc, char** argv) {
     }
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 
+    fontConfiguration.wait();
+    const content::Bank& bank = *builtInTest.get();
     platform::RealServices services;
-    window::Test_Nach w(services.services(), content::Bank::builtIn());
+    window::Test_Nach w(services.services(), bank);
     w.showStartPictureAfterFirstFrame();
     w.Form_Load();
     // Maximised; without a window manager (a bare X server) the screen's size is taken directly.

@@ -75,6 +75,10 @@ if win=$(wait_window 'Версия 1\.27$'); then
     marker=$drive/TEST/TAMRESKA.0AS
     if [ -f "$marker" ] && [ "$(stat -c %s "$marker")" -eq 0 ]; then pass "marker of length 0 while running"
     else fail "marker while running: $(ls -l "$drive/TEST")"; fi
+    # The font configuration and the built-in test are read on threads of their own at start;
+    # Qt must still take the program's first thread for its main thread.
+    if grep -q "thread" "$drive/out.log"; then fail "thread warning at start: $(cat "$drive/out.log")"
+    else pass "no thread warning at start"; fi
 
     # A second start during the run: message 10 and the end.
     start_in_drive "$drive"; pid2=$started_pid
