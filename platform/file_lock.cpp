@@ -56,4 +56,19 @@ bool pathNamesFile(int fd, const QByteArray& nativePath) {
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+bool writeAll(int fd, const char* data, size_t length) {
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::write(fd, data + done, length - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace platform

@@ -31,6 +31,10 @@ LockResult lockWholeFile(int fd, short type);
 // EINVAL for any other kind), so a file planted in the folder cannot redirect a write elsewhere.
 int openRegularFile(const QByteArray& nativePath, int flags, mode_t mode = 0666);
 
+// Writes all `length` bytes, going on after a short write or an interrupted call; false on any
+// other failure (a full disk, a lost medium).
+bool writeAll(int fd, const char* data, size_t length);
+
 // The descriptor's file is still the one the path names (not removed or replaced since it was
 // opened).
 bool pathNamesFile(int fd, const QByteArray& nativePath);

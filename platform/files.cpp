@@ -44,22 +44,6 @@ int openLockedForRead(const QString& path) {
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n =
-            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n > 0) {
-            written += n;
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 // One try of an append. Whatever fails (a full disk, a lost medium, a size limit), the file is
 // put back as it was: cut back to its length before, with its old change time, or deleted when
 // this try created it. A line is never left in part, and a failed write does not count as a
@@ -88,7 +72,8 @@ bool appendOnce(const QByteArray& native, const QByteArray& bytes, off_t& cutBac
     }
     // The bytes must be on the disk before the append counts: a file system may report a full
     // disk or a lost write only when it writes back.
-    bool done = writeAll(fd, bytes) && (::fdatasync(fd) == 0 || errno == EINVAL);
+    bool done = writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())) &&
+                (::fdatasync(fd) == 0 || errno == EINVAL);
     cutBackTo = -1;
     if (!done) {
         if (created && pathNamesFile(fd, native) && ::unlink(native.constData()) == 0) {

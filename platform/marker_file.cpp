@@ -33,21 +33,6 @@ MarkerFile::Opening openAndLock(const QByteArray& native, int& fd) {
     return lock == LockResult::Held ? MarkerFile::Opening::InUse : MarkerFile::Opening::Failed;
 }
 
-bool writeAll(int fd, const char* data, size_t length) {
-    size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::write(fd, data + done, length - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 MarkerFile::~MarkerFile() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/header.h"
 #include "engine/core/numbers.h"
 
 namespace core {
@@ -10,11 +11,6 @@ namespace {
 
 QString plain(long long value) {
     return QString::number(value);
-}
-
-// A minute limit in seconds, as a signed 16-bit product; above 546 minutes the limit is 546.
-std::int16_t minutesToSeconds(std::int16_t minutes) {
-    return wrap16(static_cast<long long>(limitMinutes(minutes)) * 60);
 }
 
 }  // namespace
@@ -28,10 +24,10 @@ TimeText timeText(const TestSettings& s, std::int32_t clockSeconds, std::int16_t
     long long limit = 0;
     if (s[QuestionTimeLimitMin] > 0) {
         value = secondsSpent;
-        limit = minutesToSeconds(s[QuestionTimeLimitMin]);
+        limit = limitSeconds(s[QuestionTimeLimitMin]);
     } else {
         value = clockSeconds;
-        limit = minutesToSeconds(s[TestTimeLimitMin]);
+        limit = limitSeconds(s[TestTimeLimitMin]);
     }
     TimeText text;
     text.countdown = s[CountdownDisplay] != 0;

@@ -40,12 +40,14 @@ QString runMarkerPathFor(const QString& testCode) {
     return QStringLiteral("\\TEST\\") + testCode + QStringLiteral(".0AS");
 }
 
+std::int16_t limitSeconds(std::int16_t minutes) {
+    return wrap16(static_cast<long long>(limitMinutes(minutes)) * 60);
+}
+
 std::int16_t TimeLimitSeconds(std::int16_t questionTimeLimitMin, std::int16_t testTimeLimitMin) {
     std::int16_t seconds = 1;
-    if (questionTimeLimitMin > 0)
-        seconds = wrap16(static_cast<long long>(limitMinutes(questionTimeLimitMin)) * 60);
-    if (testTimeLimitMin > 0)
-        seconds = wrap16(static_cast<long long>(limitMinutes(testTimeLimitMin)) * 60);
+    if (questionTimeLimitMin > 0) seconds = limitSeconds(questionTimeLimitMin);
+    if (testTimeLimitMin > 0) seconds = limitSeconds(testTimeLimitMin);
     return seconds;
 }
 

@@ -32,6 +32,9 @@ constexpr int optionFrameHeightTwips(int optionCount) {
     return kOptionSpacingTwips * optionCount;
 }
 
+// A minute limit in seconds, as a signed 16-bit product; above 546 minutes the limit is 546.
+std::int16_t limitSeconds(std::int16_t minutes);
+
 // TimeLimitSeconds in signed 16-bit arithmetic: 1; the question limit x 60 when it is above 0;
 // the whole-test limit x 60 when that is above 0 (it wins). Minutes above 546 count as 546.
 std::int16_t TimeLimitSeconds(std::int16_t questionTimeLimitMin, std::int16_t testTimeLimitMin);

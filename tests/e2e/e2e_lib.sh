@@ -33,10 +33,11 @@ start_in_drive() {
     started_pid=$!
 }
 
-# Waits for a window whose name matches $1; prints its id.
+# Waits for a window whose name matches $1, trying $2 times (100 unless given) 0.1 s apart;
+# prints its id.
 wait_window() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq "${2:-100}"); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1

@@ -43,15 +43,6 @@ trap cleanup EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 start_xvfb "$work"
 
-wait_window() {  # name pattern -> window id
-    local id
-    for _ in $(seq 150); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 mkdir -p "$drive/TEST" "$drive/work"
 "$writeconfig" "$drive/TEST/TAMRESKA.CFG" "$here/road.txt" || fail "write-config"
 # An earlier run's lines, ending 30 bytes short of a page (and of a block): the start line fits
@@ -64,7 +55,7 @@ cp "$result" "$work/before.csv"
 
 (cd "$drive/work" && exec "$velaris") >"$work/out.log" 2>&1 &
 pid=$!
-if win=$(wait_window 'Версия 1\.27$'); then
+if win=$(wait_window 'Версия 1\.27$' 150); then
     xdotool search --sync --onlyvisible --name 'Версия 1\.27$' >/dev/null
     sleep 2
     # The disk fills up while the start page is shown.
@@ -74,7 +65,7 @@ if win=$(wait_window 'Версия 1\.27$'); then
     click_at 8000 7050 700 405;  type_text "3"             # klas(0)
     click_at 8950 7050 700 405;  type_text "10b"           # klas(1)
     click_at 10000 7050 1100 400                           # Въведи
-    if box=$(wait_window '^Веларис$'); then
+    if box=$(wait_window '^Веларис$' 150); then
         pass "the failed write is reported"
         xdotool windowfocus --sync "$box" 2>/dev/null
         xdotool key Return
