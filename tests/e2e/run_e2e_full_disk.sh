@@ -39,6 +39,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Fills the drive until nothing more goes on it. One file written until the disk is full is not
+# always enough (seen on a slower machine: the start line then found room): ext4 may hold blocks
+# for a growing file (its preallocation) and give them back after the file is written back and
+# closed. Each round writes a new file until the disk is full, writes it back and closes it once
+# more; the disk is full when a round can place nothing and no block is free.
+fill_disk() {
+    local round
+    for round in $(seq 20); do
+        dd if=/dev/zero of="$drive/FILL.$round" bs=1k 2>/dev/null
+        sync
+        : >>"$drive/FILL.$round"   # a close once written back releases the file's reserve
+        sync
+        if [ "$(stat -c %s "$drive/FILL.$round")" -eq 0 ] && [ "$(stat -f -c %a "$drive")" -eq 0 ]; then
+            echo "e2e-full-disk: the disk is full after $round round(s)"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # shellcheck source=e2e_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 start_xvfb "$work"
@@ -58,12 +78,11 @@ pid=$!
 if win=$(wait_window 'Версия 1\.27$' 150); then
     xdotool search --sync --onlyvisible --name 'Версия 1\.27$' >/dev/null
     sleep 2
-    # The disk fills up while the start page is shown.
-    dd if=/dev/zero of="$drive/FILL" bs=1k 2>/dev/null
-    sync
     click_at 3650 7050 4300 400; type_text "Ivan Petrov"   # Text_Dru(0)
     click_at 8000 7050 700 405;  type_text "3"             # klas(0)
     click_at 8950 7050 700 405;  type_text "10b"           # klas(1)
+    # The disk fills up while the start page is shown, just before the pupil registers.
+    fill_disk || fail "the disk could not be filled: $(stat -f -c '%a blocks free' "$drive")"
     click_at 10000 7050 1100 400                           # Въведи
     if box=$(wait_window '^Веларис$' 150); then
         pass "the failed write is reported"
@@ -75,7 +94,7 @@ if win=$(wait_window 'Версия 1\.27$' 150); then
     if cmp -s "$result" "$work/before.csv"; then
         pass "the result file is byte for byte what it was"
     else
-        fail "the result file changed: $(stat -c %s "$result") bytes, was $(stat -c %s "$work/before.csv"); it ends: $(tail -c 60 "$result" | od -c | tail -n 3)"
+        fail "the result file changed ($(stat -f -c '%a blocks free' "$drive")): $(stat -c %s "$result") bytes, was $(stat -c %s "$work/before.csv"); it ends: $(tail -c 60 "$result" | od -c | tail -n 3)"
     fi
 else
     fail "no start page"; cat "$work/out.log"
