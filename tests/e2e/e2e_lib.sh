@@ -13,6 +13,17 @@ start_xvfb() {
     unset QT_QPA_PLATFORMTHEME
 }
 
+# need_private_mount NAME: ends the script as skipped (status 77) where this machine allows no
+# private mount namespace. Each drive folder must be the root of its own mount; without one the
+# program would use the real /TEST.
+need_private_mount() {
+    if unshare --user --map-root-user --mount true 2>/dev/null || unshare --mount true 2>/dev/null; then
+        return 0
+    fi
+    echo "$1: skipped: this machine allows no private mount namespace (unshare)"
+    exit 77
+}
+
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }

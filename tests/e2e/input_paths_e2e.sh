@@ -47,12 +47,9 @@ case $scenario in
     *) echo "e2e: unknown scenario $scenario"; exit 2 ;;
 esac
 
-# A private mount namespace makes each drive folder the root of its own mount; without one the
-# program would use the real /TEST, so the tests are skipped rather than run there.
-if ! unshare --user --map-root-user --mount true 2>/dev/null && ! unshare --mount true 2>/dev/null; then
-    echo "e2e: skipped: this machine allows no private mount namespace (unshare)"
-    exit 77
-fi
+# shellcheck source=e2e_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+need_private_mount e2e
 
 # The drive folders lie below the current folder (the build tree), not in /tmp, which may be a
 # RAM disk where the program rightly writes nothing.
@@ -67,8 +64,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# shellcheck source=e2e_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 start_xvfb "$work"
 
 stop_program() {

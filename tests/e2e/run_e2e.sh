@@ -14,17 +14,13 @@ for tool in Xvfb xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is missing"; exit 1; }
 done
 
+# shellcheck source=e2e_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+need_private_mount e2e
+
 # The drive folders lie below the current folder (the build tree), not in /tmp, which may be a
 # RAM disk where the program rightly writes nothing.
 work=$(mktemp -d "$(pwd)/e2e-run.XXXXXX")
-
-# A private mount namespace makes each drive folder the root of its own mount; without one the
-# program would use the real /TEST, so the tests are skipped (status 77) rather than run there.
-if ! unshare --user --map-root-user --mount true 2>/dev/null && ! unshare --mount true 2>/dev/null; then
-    echo "e2e: skipped: this machine allows no private mount namespace (unshare)"
-    rmdir "$work"
-    exit 77
-fi
 xvfb_pid=
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -33,8 +29,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# shellcheck source=e2e_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 start_xvfb "$work"
 
 press_return() {  # window id: focus the box and press its default button

@@ -15,11 +15,9 @@ samples=$(cd "$here/../../samples" && pwd)
 for tool in Xvfb xdotool xwininfo xprop openbox; do
     command -v "$tool" >/dev/null || { echo "window-place: skipped: $tool is missing"; exit 77; }
 done
-# Without a private mount namespace the program would use the real /TEST.
-if ! unshare --user --map-root-user --mount true 2>/dev/null && ! unshare --mount true 2>/dev/null; then
-    echo "window-place: skipped: this machine allows no private mount namespace (unshare)"
-    exit 77
-fi
+# shellcheck source=e2e_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+need_private_mount window-place
 
 # The drive folder lies below the current folder (the build tree), not in /tmp, which may be a
 # RAM disk where the program runs without its files.
@@ -36,8 +34,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# shellcheck source=e2e_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 start_xvfb "$work"
 
 drive=$work/drive
