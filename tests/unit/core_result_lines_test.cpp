@@ -135,6 +135,68 @@ TEST_F(QuestionLine, TabAndNulSeparators) {
     EXPECT_EQ(line(1, 1, "2341", 2, 1.0, QChar(0)).count(QChar(0)), 10);
 }
 
+// Every text field of every line, whatever it holds, stays one field of one line: control
+// characters become blanks, and commas too in the class, the number and the name.
+TEST(ResultFile, NoTextFieldCanSplitAFieldOrALine) {
+    enum Line { Start, Summary, Question };
+    struct Field {
+        Line line;
+        int index;  // 0-based place in the line
+        bool registration;
+    };
+    const Field fields[] = {
+        {Start, 0, false},    {Start, 1, true},     {Start, 2, true},     {Start, 3, true},
+        {Start, 9, false},    {Summary, 1, false},  {Summary, 3, false},  {Question, 0, false},
+        {Question, 1, true},  {Question, 2, true},  {Question, 3, true},
+    };
+    const struct {
+        QString in, registration, other;
+    } texts[] = {
+        {QString::fromUtf8("X,Y\r\nTAMRESKA,12а,1,Z\n"), QString::fromUtf8("X Y  TAMRESKA 12а 1 Z "),
+         QString::fromUtf8("X,Y  TAMRESKA,12а,1,Z ")},
+        {QString("a\tb") + QChar(0) + "c\x1f\x7f", "a b c  ", "a b c  "},
+        {"\x01\x0b\x0c\x1c\x1d\x1e\x1b", "       ", "       "},
+        {QString::fromUtf8("Слаб (2.00)"), QString::fromUtf8("Слаб (2.00)"),
+         QString::fromUtf8("Слаб (2.00)")},
+    };
+    core::SlotRunState state;
+    state.chosenOptionPosition[3] = 1;
+    state.correctOptionPosition[3] = 1;
+    state.aidFlags[3] = "00000";
+    // The line with field `f` holding `text` and every other text field an ordinary one.
+    const auto lineWith = [&](const Field& f, const QString& text, QChar sep) {
+        QStringList v = {"TAMRESKA", QString::fromUtf8("10б"), " 5", QString::fromUtf8("Анонимен")};
+        if (f.line == Summary) {
+            return core::resultSummaryLine(f.index == 1 ? text : " 85%",
+                                           f.index == 3 ? text : QString::fromUtf8("Добър (4.00)"),
+                                           sep);
+        }
+        if (f.index < 4) v[f.index] = text;
+        if (f.line == Question) {
+            return core::resultQuestionLine(v[0], v[1], v[2], v[3], 3, state, "2341", 2, 1, sep);
+        }
+        return core::resultStartLine(v[0], v[1], v[2], v[3], kMorning, f.index == 9 ? text : "2341",
+                                     sep);
+    };
+    for (const std::int16_t kind : {1, 3, 5}) {
+        const QChar sep = core::separatorFor(kind);
+        for (const Field& f : fields) {
+            for (const auto& t : texts) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << ", line " << f.line
+                                                << ", field " << f.index << ", text "
+                                                << t.in.toStdString());
+                const QString line = lineWith(f, t.in, sep);
+                EXPECT_EQ(line.toStdString(),
+                          lineWith(f, f.registration ? t.registration : t.other, sep).toStdString());
+                for (const QChar c : line) {
+                    if (c == sep) continue;
+                    EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() != 0x7F) << int(c.unicode());
+                }
+            }
+        }
+    }
+}
+
 TEST(ResultFile, EnteredAnswer) {
     EXPECT_EQ(core::enteredAnswer("2341", 1), 2);
     EXPECT_EQ(core::enteredAnswer("2341", 4), 1);

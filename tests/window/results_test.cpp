@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "engine/core/cp1251.h"
+#include "engine/core/result_lines.h"
 #include "road_fixture.h"
 
 namespace wtest {
@@ -104,6 +106,57 @@ TEST_F(Results, WithHelpMaterialShownTheRunsAccumulate) {
     ASSERT_TRUE(both.startsWith(first));
     EXPECT_EQ(lineCount(both), lineCount(first) + 1);
     EXPECT_TRUE(both.mid(first.size()).startsWith("TAMRESKA, 9\xE0, 2,\xC2"));
+}
+
+TEST_F(Results, TheLinesCarryTheRegisteredTextsWhateverTheBoxesShowLater) {
+    // After registration another program changes the texts of the disabled boxes; the end
+    // lines keep the pupil who registered, and no text can split a record.
+    const struct {
+        int kind;
+        const char* fileName;
+        QString name, number, klass;
+    } cases[] = {
+        {1, "TAMRESKA05.CSV", QString::fromUtf8("X,Y\r\nTAMRESKA,12а,1,Z\n"), " 7\r\n",
+         QString::fromUtf8("12а\nTAMRESKA")},
+        {3, "TAMRESKA05.TXT", QString::fromUtf8("Друг\tученик"), "30", QString::fromUtf8("11в")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        destroyWindow();
+        ASSERT_TRUE(start(QStringLiteral("ResultFileKind = %1\nResultFileNumber = 5\n"
+                                         "ShowHelpMaterial = 1\nAllowSkip = 1\n")
+                              .arg(c.kind)));
+        type(QStringLiteral("Петър,Иванов"), QStringLiteral(" 5"), QStringLiteral("10б"));
+        ASSERT_TRUE(registerPupil());
+        win().Text_Dru[0]->setText(c.name);
+        for (auto [box, text] : {std::pair{win().klas[0], c.number}, std::pair{win().klas[1], c.klass}}) {
+            box->setItemText(0, text);
+            box->setEditText(text);
+        }
+        choose(2);
+        ASSERT_TRUE(next());
+        choose(1);
+        ASSERT_TRUE(next());
+        fakes.messages.script = {Answer::Yes};
+        EXPECT_FALSE(exitMenu());
+        EXPECT_EQ(endStatus(), 0);
+
+        const QByteArray bytes = readTestFile(QString::fromLatin1(c.fileName));
+        EXPECT_EQ(bytes.count('\n'), lineCount(bytes));
+        EXPECT_EQ(bytes.count('\r'), lineCount(bytes));
+        QList<QByteArray> lines = bytes.split('\n');
+        ASSERT_EQ(lines.size(), 1 + 1 + 3 + 1);  // start, summary, three questions shown, ""
+        lines.removeAt(1);
+        lines.removeLast();
+        const QChar sep = core::separatorFor(static_cast<std::int16_t>(c.kind));
+        for (const QByteArray& line : lines) {
+            const QStringList fields = core::fromCp1251(line.chopped(1)).split(sep);
+            ASSERT_EQ(fields.size(), 11) << line.toStdString();
+            EXPECT_EQ(fields.mid(0, 4), (QStringList{QStringLiteral("TAMRESKA"),
+                                                     QStringLiteral("10б"), QStringLiteral(" 5"),
+                                                     QStringLiteral("Петър Иванов")}));
+        }
+    }
 }
 
 TEST_F(Results, NothingIsWrittenWithoutAResultFile) {
