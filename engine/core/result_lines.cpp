@@ -9,8 +9,30 @@ namespace core {
 
 namespace {
 
+// The text with every control character (below 0x20, and DEL 0x7F) made a blank, and with
+// `commas` every "," too; the length is kept.
+QString blanked(const QString& text, bool commas) {
+    QString result = text;
+    for (QChar& c : result) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (commas && c == QLatin1Char(',')))
+            c = QLatin1Char(' ');
+    }
+    return result;
+}
+
+// The fields joined by the separator, each without control characters: whatever a field holds,
+// it stays one field of one line.
 QString joined(const QStringList& fields, QChar separator) {
-    return fields.join(separator);
+    QStringList written;
+    written.reserve(fields.size());
+    for (const QString& field : fields) written.append(blanked(field, false));
+    return written.join(separator);
+}
+
+// The first four fields of the start line and of every question line.
+QStringList pupilFields(const QString& testCode, const QString& klas1Item0,
+                        const QString& klas0Item0, const QString& name) {
+    return {testCode, replaceCommas(klas1Item0), replaceCommas(klas0Item0), replaceCommas(name)};
 }
 
 }  // namespace
@@ -36,21 +58,17 @@ QChar separatorFor(std::int16_t kind) {
 }
 
 QString replaceCommas(const QString& text) {
-    QString result = text;
-    for (QChar& c : result) {
-        if (c == QLatin1Char(',') || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
-    }
-    return result;
+    return blanked(text, true);
 }
 
 QString resultStartLine(const QString& testCode, const QString& klas1Item0,
                         const QString& klas0Item0, const QString& name, const QDateTime& now,
                         const QString& optionOrder, QChar separator) {
-    return joined({testCode, klas1Item0, klas0Item0, name, QStringLiteral(" Дата "),
-                   now.toString(QStringLiteral("MM-dd-yyyy")), QStringLiteral(" Час "),
-                   now.toString(QStringLiteral("HH:mm:ss")), QStringLiteral(" Вид пермутация "),
-                   optionOrder, QStringLiteral(" Допълнителни ")},
+    return joined(pupilFields(testCode, klas1Item0, klas0Item0, name)
+                      << QStringLiteral(" Дата ") << now.toString(QStringLiteral("MM-dd-yyyy"))
+                      << QStringLiteral(" Час ") << now.toString(QStringLiteral("HH:mm:ss"))
+                      << QStringLiteral(" Вид пермутация ") << optionOrder
+                      << QStringLiteral(" Допълнителни "),
                   separator);
 }
 
@@ -76,14 +94,16 @@ QString resultQuestionLine(const QString& testCode, const QString& klas1Item0,
     const auto h = static_cast<std::size_t>(slot);
     const std::int16_t chosen = state.chosenOptionPosition.at(h);
     const int validity = chosen == 0 ? 0 : (chosen == state.correctOptionPosition.at(h) ? 1 : -1);
-    return joined(
-        {testCode, klas1Item0, klas0Item0, name, numberText(static_cast<long long>(slot)),
-         numberText(static_cast<long long>(enteredAnswer(optionOrder, chosen))),
-         numberText(static_cast<long long>(validity)) + QStringLiteral("_") + numberText(answerKey),
-         numberText(weight), numberText(static_cast<long long>(state.secondsSpent.at(h))),
-         numberText(static_cast<long long>(state.attempts.at(h))),
-         QStringLiteral("_") + state.aidFlags.at(h)},
-        separator);
+    return joined(pupilFields(testCode, klas1Item0, klas0Item0, name)
+                      << numberText(static_cast<long long>(slot))
+                      << numberText(static_cast<long long>(enteredAnswer(optionOrder, chosen)))
+                      << numberText(static_cast<long long>(validity)) + QStringLiteral("_") +
+                             numberText(answerKey)
+                      << numberText(weight)
+                      << numberText(static_cast<long long>(state.secondsSpent.at(h)))
+                      << numberText(static_cast<long long>(state.attempts.at(h)))
+                      << QStringLiteral("_") + state.aidFlags.at(h),
+                  separator);
 }
 
 QByteArray encodeResultLine(const QString& line) {

@@ -26,6 +26,10 @@ QChar separatorFor(std::int16_t kind);
 // file) made a blank; the length is kept.
 QString replaceCommas(const QString& text);
 
+// The lines below write every field without control characters (each made a blank, as
+// replaceCommas does), so that no text can add a field or a line; the class, the number and the
+// name are written after replaceCommas.
+
 // The start line of a run: code, class, number, name, " Дата ", mm-dd-yyyy, " Час ", hh:mm:ss,
 // " Вид пермутация ", option order, " Допълнителни ".
 QString resultStartLine(const QString& testCode, const QString& klas1Item0,

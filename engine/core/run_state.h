@@ -29,6 +29,14 @@ struct RunCounters {
     std::int16_t scorePercent = 0;
 };
 
+// The pupil's entries as registration froze them. The result file's start line and question
+// lines are written from these, never read back from the boxes, which only show them.
+struct RegistrationTexts {
+    QString klass;   // the class: item 0 of klas(1)
+    QString number;  // the number in class: item 0 of klas(0)
+    QString name;    // the name: the text of Text_Dru(0)
+};
+
 // The question and option orders of the run.
 struct RunOrder {
     std::uint8_t offset = 0;   // OrderOffset

@@ -16,14 +16,15 @@ namespace {
 // The number-in-class and class texts are held to 254 characters.
 constexpr int kMaxKlasText = 254;
 
-// Makes the box's current text item 0 of its list and shows item 0 selected.
-void freezeKlas(QComboBox* box) {
+// Makes the box's current text item 0 of its list and returns it.
+QString freezeKlas(QComboBox* box) {
     const QString text = box->currentText().left(kMaxKlasText);
     if (box->count() == 0) {
         box->addItem(text);
     } else {
         box->setItemText(0, text);
     }
+    return text;
 }
 
 void selectItemZero(QComboBox* box) {
@@ -63,9 +64,10 @@ void Test_Nach::RegisterPupilAndStart() {
     // 6.
     Text_Dru[4]->hide();
     Text_Dru[4]->setEnabled(false);
-    // 7. Freezing.
-    freezeKlas(klas[0]);
-    freezeKlas(klas[1]);
+    // 7. Freezing: the run keeps the texts; the boxes only show them from here on.
+    registration_.number = freezeKlas(klas[0]);
+    registration_.klass = freezeKlas(klas[1]);
+    registration_.name = name;
     Text_Dru[0]->setEnabled(false);
     selectItemZero(klas[1]);
     selectItemZero(klas[0]);

@@ -10,12 +10,6 @@
 
 namespace window {
 
-namespace {
-
-constexpr int kMaxRegistrationText = 254;
-
-}  // namespace
-
 void Test_Nach::ReportResultFileFailure(const QString& programPath, bool deleting) {
     platform::MessageRequest request;
     request.text = deleting ? QStringLiteral(
@@ -49,18 +43,20 @@ void Test_Nach::WriteResultStartLine() {
     // 2., 3.
     BuildResultFileName();
     const QChar separator = core::separatorFor(settings_[core::ResultFileKind]);
-    // 4. The registration texts without commas, written back where they were read.
-    Text_Dru[0]->setText(core::replaceCommas(Text_Dru[0]->text()));
-    for (QComboBox* box : {klas[0], klas[1]}) {
-        if (box->count() > 0) {
-            box->setItemText(0, core::replaceCommas(box->itemText(0).left(kMaxRegistrationText)));
-            if (box->currentIndex() == 0) box->setEditText(box->itemText(0));
-        }
+    // 4. The registration texts without commas; the boxes show them so.
+    core::RegistrationTexts& texts = registration_;
+    for (QString* text : {&texts.name, &texts.number, &texts.klass}) {
+        *text = core::replaceCommas(*text);
+    }
+    Text_Dru[0]->setText(texts.name);
+    for (auto [box, text] : {std::pair{klas[0], texts.number}, std::pair{klas[1], texts.klass}}) {
+        box->setItemText(0, text);
+        if (box->currentIndex() == 0) box->setEditText(text);
     }
     // 5.
-    const QString line = core::resultStartLine(
-        testCode_, klas[1]->itemText(0), klas[0]->itemText(0), Text_Dru[0]->text(),
-        services_.clock->now(), order_.optionOrder, separator);
+    const QString line =
+        core::resultStartLine(testCode_, texts.klass, texts.number, texts.name,
+                              services_.clock->now(), order_.optionOrder, separator);
     if (!platform::appendBytes(realPath(resultFilePath_), core::encodeResultLine(line))) {
         ReportResultFileFailure(resultFilePath_, false);
     }
@@ -77,22 +73,21 @@ void Test_Nach::WriteResultDetails() {
     // 5.
     ComputeScore(1);
     // 6.
-    Text_Dru[2]->setText(core::percentText(counters_.scorePercent));
-    ShowVerbalGrade();
+    const QString percent = core::percentText(counters_.scorePercent);
+    Text_Dru[2]->setText(percent);
+    const QString grade = ShowVerbalGrade();
     // 7. The summary line, then 8. one line per question shown, in slot order; the file is
-    // written in one piece so that a failure loses nothing already there.
-    QByteArray bytes = core::encodeResultLine(
-        core::resultSummaryLine(Text_Dru[2]->text(), Text_Dru[3]->text(), separator));
-    const QString klas1 = klas[1]->itemText(0);
-    const QString klas0 = klas[0]->itemText(0);
-    const QString name = Text_Dru[0]->text();
+    // written in one piece so that a failure loses nothing already there. Every text comes from
+    // the run's state, none from a box.
+    QByteArray bytes = core::encodeResultLine(core::resultSummaryLine(percent, grade, separator));
+    const core::RegistrationTexts& texts = registration_;
     using content::List;
     for (int h = 1; h <= questionCount_; ++h) {
         counters_.currentSlot = static_cast<std::int16_t>(h);
         StepWriteProgressBar();
         if (slots_.chosenOptionPosition[h] < 0) continue;
         const QString line = core::resultQuestionLine(
-            testCode_, klas1, klas0, name, h, slots_, order_.optionOrder,
+            testCode_, texts.klass, texts.number, texts.name, h, slots_, order_.optionOrder,
             content::readLenient(bank_.row(List::Otgowori0, 0, h)),
             content::readLenient(bank_.row(List::Otgowori1, 0, h)), separator);
         bytes += core::encodeResultLine(line);

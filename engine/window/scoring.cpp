@@ -45,8 +45,10 @@ void Test_Nach::ComputeScore(std::uint8_t mode) {
     if (out.lockAnswers) LockAnswerOptions();
 }
 
-void Test_Nach::ShowVerbalGrade() {
-    Text_Dru[3]->setText(core::verbalGrade(counters_.scorePercent, grading_));
+QString Test_Nach::ShowVerbalGrade() {
+    const QString grade = core::verbalGrade(counters_.scorePercent, grading_);
+    Text_Dru[3]->setText(grade);
+    return grade;
 }
 
 void Test_Nach::SetDefaultGrade() {

@@ -208,7 +208,8 @@ class Test_Nach : public QMainWindow {
 
     // --- scoring and results (scoring.cpp, results.cpp) ---
     void ComputeScore(std::uint8_t mode);
-    void ShowVerbalGrade();
+    // Shows the grade of ScorePercent in Text_Dru(3) and returns it.
+    QString ShowVerbalGrade();
     void SetDefaultGrade();
     void BuildResultFileName();
     void WriteResultStartLine();
@@ -334,6 +335,7 @@ class Test_Nach : public QMainWindow {
     core::RunCounters counters_;
     std::uint8_t mandatoryCount_ = 0;
     core::RunOrder order_;
+    core::RegistrationTexts registration_;
     QString optionDigitsLeft_;
     QString resultFilePath_;
     std::uint8_t pictureMode_ = 0;

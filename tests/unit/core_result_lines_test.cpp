@@ -145,15 +145,15 @@ TEST(ResultFile, NoTextFieldCanSplitAFieldOrALine) {
         bool registration;
     };
     const Field fields[] = {
-        {Start, 0, false},    {Start, 1, true},     {Start, 2, true},     {Start, 3, true},
-        {Start, 9, false},    {Summary, 1, false},  {Summary, 3, false},  {Question, 0, false},
-        {Question, 1, true},  {Question, 2, true},  {Question, 3, true},
+        {Start, 0, false},   {Start, 1, true},    {Start, 2, true},    {Start, 3, true},
+        {Start, 9, false},   {Summary, 1, false}, {Summary, 3, false}, {Question, 0, false},
+        {Question, 1, true}, {Question, 2, true}, {Question, 3, true},
     };
     const struct {
         QString in, registration, other;
     } texts[] = {
-        {QString::fromUtf8("X,Y\r\nTAMRESKA,12а,1,Z\n"), QString::fromUtf8("X Y  TAMRESKA 12а 1 Z "),
-         QString::fromUtf8("X,Y  TAMRESKA,12а,1,Z ")},
+        {QString::fromUtf8("X,Y\r\nTAMRESKA,12а,1,Z\n"),
+         QString::fromUtf8("X Y  TAMRESKA 12а 1 Z "), QString::fromUtf8("X,Y  TAMRESKA,12а,1,Z ")},
         {QString("a\tb") + QChar(0) + "c\x1f\x7f", "a b c  ", "a b c  "},
         {"\x01\x0b\x0c\x1c\x1d\x1e\x1b", "       ", "       "},
         {QString::fromUtf8("Слаб (2.00)"), QString::fromUtf8("Слаб (2.00)"),
@@ -182,12 +182,13 @@ TEST(ResultFile, NoTextFieldCanSplitAFieldOrALine) {
         const QChar sep = core::separatorFor(kind);
         for (const Field& f : fields) {
             for (const auto& t : texts) {
-                SCOPED_TRACE(testing::Message() << "kind " << kind << ", line " << f.line
-                                                << ", field " << f.index << ", text "
-                                                << t.in.toStdString());
+                SCOPED_TRACE(testing::Message()
+                             << "kind " << kind << ", line " << f.line << ", field " << f.index
+                             << ", text " << t.in.toStdString());
                 const QString line = lineWith(f, t.in, sep);
-                EXPECT_EQ(line.toStdString(),
-                          lineWith(f, f.registration ? t.registration : t.other, sep).toStdString());
+                EXPECT_EQ(
+                    line.toStdString(),
+                    lineWith(f, f.registration ? t.registration : t.other, sep).toStdString());
                 for (const QChar c : line) {
                     if (c == sep) continue;
                     EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() != 0x7F) << int(c.unicode());

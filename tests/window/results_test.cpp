@@ -129,7 +129,8 @@ TEST_F(Results, TheLinesCarryTheRegisteredTextsWhateverTheBoxesShowLater) {
         type(QStringLiteral("Петър,Иванов"), QStringLiteral(" 5"), QStringLiteral("10б"));
         ASSERT_TRUE(registerPupil());
         win().Text_Dru[0]->setText(c.name);
-        for (auto [box, text] : {std::pair{win().klas[0], c.number}, std::pair{win().klas[1], c.klass}}) {
+        for (auto [box, text] :
+             {std::pair{win().klas[0], c.number}, std::pair{win().klas[1], c.klass}}) {
             box->setItemText(0, text);
             box->setEditText(text);
         }
@@ -152,9 +153,9 @@ TEST_F(Results, TheLinesCarryTheRegisteredTextsWhateverTheBoxesShowLater) {
         for (const QByteArray& line : lines) {
             const QStringList fields = core::fromCp1251(line.chopped(1)).split(sep);
             ASSERT_EQ(fields.size(), 11) << line.toStdString();
-            EXPECT_EQ(fields.mid(0, 4), (QStringList{QStringLiteral("TAMRESKA"),
-                                                     QStringLiteral("10б"), QStringLiteral(" 5"),
-                                                     QStringLiteral("Петър Иванов")}));
+            EXPECT_EQ(fields.mid(0, 4),
+                      (QStringList{QStringLiteral("TAMRESKA"), QStringLiteral("10б"),
+                                   QStringLiteral(" 5"), QStringLiteral("Петър Иванов")}));
         }
     }
 }
