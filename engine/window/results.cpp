@@ -1,6 +1,7 @@
 // The result file: its name and deletion rule, the start line, the end lines and the end.
 #include <QComboBox>
 #include <QLineEdit>
+#include <utility>
 
 #include "content/bank.h"
 #include "engine/core/result_lines.h"
