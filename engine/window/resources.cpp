@@ -36,11 +36,12 @@ QPixmap rightArrowPicture() {
     return arrowPicture(false, QColor(153, 204, 0));
 }
 
-QIcon windowIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+QImage windowIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
     // A sheet of paper in the window's colour with a green tick on it.
     painter.setPen(QPen(QColor(224, 224, 224), 1.5));
     painter.setBrush(QColor(65, 0, 0));
@@ -49,7 +50,11 @@ QIcon windowIcon() {
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(QPolygonF{{9.0, 16.0}, {14.0, 22.0}, {24.0, 8.0}});
     painter.end();
-    return QIcon(pixmap);
+    return image;
+}
+
+QIcon windowIcon() {
+    return QIcon(QPixmap::fromImage(windowIconImage(32)));
 }
 
 }  // namespace window
