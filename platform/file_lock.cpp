@@ -7,6 +7,29 @@
 #include <cerrno>
 
 namespace platform {
+namespace {
+
+// Gives a file just made the rights its folder gives (only adds rights; best effort).
+void shareLikeFolder(int fd, const QByteArray& nativePath) {
+    const qsizetype slash = nativePath.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : nativePath.left(slash);
+    struct stat dir {};
+    struct stat file {};
+    if (::stat(folder.constData(), &dir) != 0 || ::fstat(fd, &file) != 0) return;
+    mode_t wanted = 0;
+    if (dir.st_mode & S_IWGRP) {
+        wanted |= S_IRGRP | S_IWGRP;
+        // Outside a set-group-ID folder the file has this account's own group.
+        if (file.st_gid != dir.st_gid) (void)!::fchown(fd, static_cast<uid_t>(-1), dir.st_gid);
+    }
+    if (dir.st_mode & S_IWOTH) wanted |= S_IROTH | S_IWOTH;
+    const mode_t mode = file.st_mode & 07777;
+    if ((mode & wanted) != wanted) ::fchmod(fd, mode | wanted);
+}
+
+}  // namespace
 
 LockResult lockWholeFile(int fd, short type) {
     struct flock fl {};
@@ -47,6 +70,22 @@ int openRegularFile(const QByteArray& nativePath, int flags, mode_t mode) {
     const int status = ::fcntl(fd, F_GETFL);
     if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
     return fd;
+}
+
+int openOrCreateRegularFile(const QByteArray& nativePath, int flags, bool* created) {
+    if (created) *created = false;
+    // Another account may delete or make the file between the two opens: a few rounds.
+    for (int round = 0;; ++round) {
+        int fd = openRegularFile(nativePath, flags);
+        if (fd >= 0 || errno != ENOENT) return fd;
+        fd = openRegularFile(nativePath, flags | O_CREAT | O_EXCL);
+        if (fd >= 0) {
+            if (created) *created = true;
+            shareLikeFolder(fd, nativePath);
+            return fd;
+        }
+        if (errno != EEXIST || round == kRetries) return -1;
+    }
 }
 
 bool pathNamesFile(int fd, const QByteArray& nativePath) {

@@ -31,6 +31,15 @@ LockResult lockWholeFile(int fd, short type);
 // EINVAL for any other kind), so a file planted in the folder cannot redirect a write elsewhere.
 int openRegularFile(const QByteArray& nativePath, int flags, mode_t mode = 0666);
 
+// Opens a regular file for writing as openRegularFile does (`flags` without O_CREAT), creating
+// it when it is missing; `created`, when given, tells whether this call made it. An existing
+// file is opened without O_CREAT: in a sticky folder the kernel may refuse O_CREAT on another
+// account's file even when its rights allow the write (fs.protected_regular). A file made here
+// is writable for every account that may write its folder, whatever the umask: read and write
+// for the group when the folder is writable for its group (the file then takes the folder's
+// group where this account may give it), for everyone when the folder is writable for everyone.
+int openOrCreateRegularFile(const QByteArray& nativePath, int flags, bool* created = nullptr);
+
 // Writes all `length` bytes, going on after a short write or an interrupted call; false on any
 // other failure (a full disk, a lost medium).
 bool writeAll(int fd, const char* data, size_t length);

@@ -52,11 +52,7 @@ int openLockedForRead(const QString& path) {
 // that an earlier try could not restore, to be restored before this one writes.
 bool appendOnce(const QByteArray& native, const QByteArray& bytes, off_t& cutBackTo) {
     bool created = false;
-    int fd = openRegularFile(native, O_WRONLY | O_APPEND);
-    if (fd < 0 && errno == ENOENT) {
-        fd = openRegularFile(native, O_WRONLY | O_APPEND | O_CREAT | O_EXCL);
-        created = fd >= 0;
-    }
+    const int fd = openOrCreateRegularFile(native, O_WRONLY | O_APPEND, &created);
     if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {

@@ -22,7 +22,7 @@ constexpr size_t kLineLength = sizeof kLine - 1;
 // finds the marker held by another process leaves it as it is. A file that another start deleted
 // between the opening and the locking is no marker: that try fails.
 MarkerFile::Opening openAndLock(const QByteArray& native, int& fd) {
-    fd = openRegularFile(native, O_WRONLY | O_CREAT);
+    fd = openOrCreateRegularFile(native, O_WRONLY);
     if (fd < 0) return MarkerFile::Opening::Failed;
     const LockResult lock = lockWholeFile(fd, F_WRLCK);
     if (lock == LockResult::Locked && pathNamesFile(fd, native) && ::ftruncate(fd, 0) == 0) {

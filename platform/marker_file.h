@@ -21,8 +21,9 @@ class MarkerFile {
     MarkerFile(const MarkerFile&) = delete;
     MarkerFile& operator=(const MarkerFile&) = delete;
 
-    // Creates the file (or empties it), takes a write lock and buffers the line. A lock held by
-    // another process is InUse at once; any other failure is retried three times 100 ms apart.
+    // Creates the file (writable for every account that may write its folder) or empties the
+    // one there, takes a write lock and buffers the line. A lock held by another process is
+    // InUse at once; any other failure is retried three times 100 ms apart.
     // A symbolic link or anything else that is not a regular file is never opened (Failed).
     Opening open(const QString& realPath);
     // Writes the buffered line and closes the file; nothing when it is not open. When the line

@@ -83,3 +83,13 @@ click_at() {  # left top width height
     sleep 0.3
 }
 type_text() { xdotool type --delay 120 "$1"; sleep 0.3; }
+
+# Types the pupil's name, number in class and class into the start page of the window $win once
+# it has settled; the caller presses "Въведи" (click_at 10000 7050 1100 400).
+fill_registration() {  # name number class
+    xdotool search --sync --onlyvisible --name 'Версия 1\.27$' >/dev/null
+    sleep 2                                  # let the window settle before typing into it
+    click_at 3650 7050 4300 400; type_text "$1"   # Text_Dru(0)
+    click_at 8000 7050 700 405;  type_text "$2"   # klas(0)
+    click_at 8950 7050 700 405;  type_text "$3"   # klas(1)
+}

@@ -76,11 +76,7 @@ cp "$result" "$work/before.csv"
 (cd "$drive/work" && exec "$velaris") >"$work/out.log" 2>&1 &
 pid=$!
 if win=$(wait_window 'Версия 1\.27$' 150); then
-    xdotool search --sync --onlyvisible --name 'Версия 1\.27$' >/dev/null
-    sleep 2
-    click_at 3650 7050 4300 400; type_text "Ivan Petrov"   # Text_Dru(0)
-    click_at 8000 7050 700 405;  type_text "3"             # klas(0)
-    click_at 8950 7050 700 405;  type_text "10b"           # klas(1)
+    fill_registration "Ivan Petrov" 3 "10b"
     # The disk fills up while the start page is shown, just before the pupil registers.
     fill_disk || fail "the disk could not be filled: $(stat -f -c '%a blocks free' "$drive")"
     click_at 10000 7050 1100 400                           # Въведи

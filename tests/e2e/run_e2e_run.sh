@@ -7,11 +7,7 @@ mkdir -p "$drive/TEST"
 "$writeconfig" "$drive/TEST/TAMRESKA.CFG" "$here/road.txt" || fail "write-config road"
 start_in_drive "$drive"; pid=$started_pid
 if win=$(wait_window 'Версия 1\.27$'); then
-    xdotool search --sync --onlyvisible --name 'Версия 1\.27$' >/dev/null
-    sleep 2                                  # let the window settle before typing into it
-    click_at 3650 7050 4300 400; type_text "Мария Петрова Иванова"      # Text_Dru(0)
-    click_at 8000 7050 700 405;  type_text "12"                          # klas(0)
-    click_at 8950 7050 700 405;  type_text "10б"                         # klas(1)
+    fill_registration "Мария Петрова Иванова" 12 "10б"
     click_at 10000 7050 1100 400                                         # Въведи
     for _ in $(seq 150); do                  # the caption turns to the subtitle at registration
         caption=$(xdotool getwindowname "$win")

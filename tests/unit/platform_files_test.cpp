@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/files.h"
 #include "platform/marker_file.h"
@@ -125,6 +126,67 @@ TEST_F(PlatformFiles, AFailedAppendLeavesTheFileAsItWas) {
         EXPECT_TRUE(platform::appendBytes(result, "next\r\n"));
         EXPECT_EQ(contents(result), (c.exists ? before : QByteArray()) + "next\r\n");
     }
+}
+
+TEST_F(PlatformFiles, AFileMadeInTheFolderIsWritableForEveryoneWhoMayWriteTheFolder) {
+    // In a room where each pupil has an account, the next pupil's run appends to the result
+    // file and reopens the marker that an earlier run made, whatever that run's umask was.
+    struct UmaskGuard {
+        mode_t old = ::umask(022);
+        ~UmaskGuard() { ::umask(old); }
+    } umask022;
+    const struct {
+        mode_t folder;
+        mode_t given;  // rights the new file must have
+        mode_t kept;   // rights it must not have
+    } cases[] = {
+        {02775, 0660, 0002},  // the pupils' group
+        {0775, 0660, 0002},   // the same without the set-group-ID bit
+        {0777, 0666, 0},      // every account
+        {01777, 0666, 0},     // every account, sticky
+        {0755, 0600, 0022},   // only the folder's owner writes there: nobody else gets the file
+    };
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    } makers[] = {
+        {"result file", [](const QString& file) { return platform::appendBytes(file, "l\r\n"); }},
+        {"run marker",
+         [](const QString& file) {
+             platform::MarkerFile marker;
+             return marker.open(file) == platform::MarkerFile::Opening::Opened;
+         }},
+    };
+    const auto octal = [](mode_t mode) { return QString::number(mode, 8).toStdString(); };
+    for (const auto& c : cases) {
+        const QString folder = path(QString::number(c.folder, 8));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folder), 0);
+        for (const auto& maker : makers) {
+            SCOPED_TRACE(
+                QString("%1 in a folder %2").arg(maker.what).arg(c.folder, 0, 8).toStdString());
+            const QString file = folder + "/TAMRESKA01.CSV";
+            QFile::remove(file);
+            ASSERT_TRUE(maker.make(file));
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+            struct stat dir {};
+            ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &dir), 0);
+            EXPECT_EQ(octal(st.st_mode & c.given), octal(c.given));
+            EXPECT_EQ(octal(st.st_mode & c.kept), octal(0));
+            if (c.folder & S_IWGRP) {
+                EXPECT_EQ(st.st_gid, dir.st_gid) << "the folder's group";
+            }
+        }
+    }
+    // A file that is already there keeps its own rights.
+    const QString kept = path("777/KEPT.CSV");
+    writeFile(kept, "x\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0600), 0);
+    EXPECT_TRUE(platform::appendBytes(kept, "y\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &st), 0);
+    EXPECT_EQ(octal(st.st_mode & 07777), "600");
 }
 
 TEST_F(PlatformFiles, LinksAndOtherNonRegularFilesAreNeverOpened) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -165,6 +168,52 @@ TEST_F(RunMarker, ALeftoverIsRemovedOnlyWhenNoStartHasIt) {
     EXPECT_EQ(platform::removeLeftoverMarker(path), LeftoverRemoval::Removed);
     EXPECT_FALSE(QFileInfo(path).isSymLink());
     EXPECT_EQ(contents(target), QByteArray("keep"));
+}
+
+TEST_F(RunMarker, EachPupilsAccountTakesOverTheFilesOfTheRunBefore) {
+    // Pupils with accounts of their own, one after the other on the same computer: each run
+    // finds the marker and the result file that another account made, is not refused, and
+    // appends its lines.
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as two accounts needs the superuser";
+    using platform::LeftoverRemoval;
+    using platform_test::Account;
+    constexpr gid_t kPupils = 47000;
+    const Account first{47001, 47001, {kPupils}};
+    const Account second{47002, 47002, {kPupils}};
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    const struct {
+        mode_t mode;
+        gid_t group;
+    } folders[] = {{02775, kPupils}, {0775, kPupils}, {0777, 0}, {01777, 0}};
+    for (const auto& f : folders) {
+        SCOPED_TRACE(QString("a folder %1").arg(f.mode, 0, 8).toStdString());
+        const QString folder = dir_.filePath(QString::number(f.mode, 8));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QByteArray native = QFile::encodeName(folder);
+        ASSERT_EQ(::chown(native.constData(), 0, f.group), 0);
+        ASSERT_EQ(::chmod(native.constData(), f.mode), 0);
+        const QString marker = folder + "/TAMRESKA.0AS";
+        const QString result = folder + "/TAMRESKA01.CSV";
+        // A run as the program makes it: the leftover marker of the run before is deleted or
+        // taken over, the new one is held while the lines are appended, and the run ends through
+        // the exit menu (the marker goes) or otherwise (its line stays).
+        const auto run = [&](const Account& account, const QByteArray& line, bool exitMenu) {
+            return platform_test::runAs(account, [&] {
+                if (platform::fileLength(marker) == 0) return false;  // refused: a run going on
+                if (platform::removeLeftoverMarker(marker) == LeftoverRemoval::InUse) return false;
+                platform::MarkerFile held;
+                if (held.open(marker) != Opening::Opened) return false;
+                const bool written = platform::appendBytes(result, line);
+                exitMenu ? held.closeAndRemove() : held.close();
+                return written;
+            });
+        };
+        EXPECT_TRUE(run(first, "first\r\n", false));
+        EXPECT_TRUE(run(second, "second\r\n", true)) << "the second pupil's run";
+        EXPECT_TRUE(run(first, "third\r\n", false)) << "the first pupil's account again";
+        EXPECT_EQ(contents(result).toStdString(), "first\r\nsecond\r\nthird\r\n");
+        EXPECT_EQ(contents(marker), QByteArray(" \r\n"));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Small helpers for the platform tests: file contents and a second process that holds a file.
 #pragma once
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace platform_test {
 
@@ -89,6 +92,25 @@ class Holder {
     int goFd_ = -1;
     bool held_ = false;
 };
+
+// Another user id for a child process (needs the superuser): its group and the further groups
+// it belongs to.
+struct Account {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// Runs `work` in a child process under `account` with the usual umask 022; true when the child
+// became that account and `work` succeeded.
+inline bool runAs(const Account& account, const std::function<bool()>& work) {
+    Holder child([&] {
+        ::umask(022);
+        return ::setgroups(account.groups.size(), account.groups.data()) == 0 &&
+               ::setgid(account.gid) == 0 && ::setuid(account.uid) == 0 && work();
+    });
+    return child.held();
+}
 
 // In a child process: files may grow to at most `bytes` bytes; a write beyond fails (EFBIG)
 // as on a full disk, after writing what fits.
