@@ -41,7 +41,7 @@ QStringList tabCycle(QWidget* start) {
     return visited;
 }
 
-// Whether the Tab cycle holds HScroll_T and right after it VScroll_T, or neither of them.
+// Whether the Tab cycle holds HScroll_T and right after it VScroll_T; whether it holds neither.
 bool holdsBothBars(const QStringList& cycle) {
     const qsizetype at = cycle.indexOf(QStringLiteral("HScroll_T"));
     return at >= 0 && at + 1 < cycle.size() && cycle[at + 1] == QStringLiteral("VScroll_T");
@@ -71,11 +71,10 @@ TEST_F(ViewerKeys, TabReachesBothScrollBarsAfterTheTextBoxesOfTheBottomRow) {
     ASSERT_TRUE(begin());
     // The start page: the registration fields in the order they are filled in, "Въведи", the
     // read-only boxes of the bottom row, the viewer's bars, then the question and the options.
-    const QStringList cycle = {
-        "klas_0",     "klas_1",     "cmdTest_0",  "Text_Dru_1", "Text_Dru_2",
-        "Text_Dru_3", "Text_Dru_4", "HScroll_T",  "VScroll_T",  "Text_otg_0",
-        "Text_otg_1", "Text_otg_2", "Text_otg_3", "Text_otg_4", "Text_otg_7",
-        "Text_Dru_0"};
+    const QStringList cycle = {"klas_0",     "klas_1",     "cmdTest_0",  "Text_Dru_1",
+                               "Text_Dru_2", "Text_Dru_3", "Text_Dru_4", "HScroll_T",
+                               "VScroll_T",  "Text_otg_0", "Text_otg_1", "Text_otg_2",
+                               "Text_otg_3", "Text_otg_4", "Text_otg_7", "Text_Dru_0"};
     EXPECT_EQ(tabCycle(win().Text_Dru[0]), cycle);
     h()->setFocus();
     EXPECT_EQ(tabs(2, Qt::Key_Backtab), QStringList({"Text_Dru_4", "Text_Dru_3"}));
@@ -113,7 +112,7 @@ TEST_F(ViewerKeys, TheKeysMoveTheFocusedBarAndTheViewFollows) {
         Qt::Key key;
         int steps;
     } keys[] = {
-        {Qt::Key_Right, 1}, {Qt::Key_Right, 2},    {Qt::Key_Left, 1},  {Qt::Key_Down, 2},
+        {Qt::Key_Right, 1}, {Qt::Key_Right, 2},    {Qt::Key_Left, 1},   {Qt::Key_Down, 2},
         {Qt::Key_Up, 1},    {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_End, -1},
         {Qt::Key_Left, 9},  {Qt::Key_Home, 0},     {Qt::Key_Left, 0},
     };
@@ -136,6 +135,14 @@ TEST_F(ViewerKeys, TheKeysMoveTheFocusedBarAndTheViewFollows) {
         }
         EXPECT_EQ(other->value(), otherValue) << name;
     }
+
+    // Laid out right to left, the horizontal bar starts at the right: Left goes forward.
+    h()->setLayoutDirection(Qt::RightToLeft);
+    h()->setFocus();
+    QTest::keyClick(h(), Qt::Key_Left);
+    EXPECT_EQ(h()->value(), h()->singleStep());
+    QTest::keyClick(h(), Qt::Key_Right);
+    EXPECT_EQ(h()->value(), 0);
 }
 
 TEST_F(ViewerKeys, CtrlAtAFocusedBarStillEmptiesTheClipboard) {
