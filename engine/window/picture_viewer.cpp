@@ -1,5 +1,6 @@
 #include "picture_viewer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -27,6 +28,34 @@ QRect extentPixels(const QImage& image, const content::PictureArea& area) {
                     core::twipsToPixels(area.innerHeight()));
     return image.rect().intersected(box);
 }
+
+// A scroll bar of the viewer. It takes the focus from Tab and from a click, as a scroll bar does,
+// so that a pupil without a mouse can move the picture too: Left and Up go one small step back,
+// Right and Down one forward, Page Up and Page Down a large step, Home and End to the ends.
+class ViewerScrollBar : public QScrollBar {
+  public:
+    ViewerScrollBar(Qt::Orientation orientation, QWidget* parent)
+        : QScrollBar(orientation, parent) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        // A scroll bar inverts the slider's controls so that Down and Page Down go forward, and
+        // Qt's slider applies that inversion to Left and Right as well: Left would go forward
+        // and Right back. Here they go the way they point (mirrored on a horizontal bar laid out
+        // right to left).
+        const int key = event->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right) {
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        const bool mirrored = orientation() == Qt::Horizontal && isRightToLeft();
+        const bool forward = (key == Qt::Key_Right) != mirrored;
+        triggerAction(forward ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+    }
+};
 
 }  // namespace
 
@@ -107,13 +136,13 @@ PictureViewer::PictureViewer(QWidget* parent) : QFrame(parent) {
                        "преместете  плъзгачите или щракнете с левия бутон "));
     resize(core::twipsToPixels(kDesignWidth), core::twipsToPixels(kDesignHeight));
 
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_ = new ViewerScrollBar(Qt::Horizontal, this);
     hScroll_->setObjectName(QStringLiteral("HScroll_T"));
     hScroll_->setGeometry(kBorderPixels + core::twipsToPixels(kHScrollLeft),
                           kBorderPixels + core::twipsToPixels(kHScrollTop),
                           core::twipsToPixels(kScrollLength),
                           core::twipsToPixels(kScrollThickness));
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_ = new ViewerScrollBar(Qt::Vertical, this);
     vScroll_->setObjectName(QStringLiteral("VScroll_T"));
     vScroll_->setGeometry(kBorderPixels + core::twipsToPixels(kVScrollLeft),
                           kBorderPixels + core::twipsToPixels(kVScrollTop),

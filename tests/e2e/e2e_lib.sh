@@ -1,16 +1,25 @@
 # Shared by the end-to-end scripts (sourced): a private Xvfb screen and the pass/fail tally.
 
-# start_xvfb WORK-FOLDER: starts Xvfb at 1280x1024 on a free display, sets xvfb_pid and points
-# DISPLAY and Qt's platform at it.
+# start_xvfb WORK-FOLDER [SIZE]: starts Xvfb at SIZE (1280x1024 unless given) on a free display,
+# sets xvfb_pid and points DISPLAY and Qt's platform at it.
 start_xvfb() {
-    local work=$1
+    local work=$1 size=${2:-1280x1024}
     exec 5>"$work/display"
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=:$(head -n1 "$work/display")
     export QT_QPA_PLATFORM=xcb
     unset QT_QPA_PLATFORMTHEME
+}
+
+# need_tools NAME TOOL...: ends the script as skipped (status 77) where a tool is missing.
+need_tools() {
+    local name=$1 tool
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$name: skipped: $tool is missing"; exit 77; }
+    done
 }
 
 # need_private_mount NAME: ends the script as skipped (status 77) where this machine allows no
@@ -92,4 +101,54 @@ fill_registration() {  # name number class
     click_at 3650 7050 4300 400; type_text "$1"   # Text_Dru(0)
     click_at 8000 7050 700 405;  type_text "$2"   # klas(0)
     click_at 8950 7050 700 405;  type_text "$3"   # klas(1)
+}
+
+# start_openbox WORK-FOLDER: starts the window manager openbox on the display and waits until it
+# manages it; sets wm_pid.
+start_openbox() {
+    openbox --sm-disable >"$1/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+
+# need_atspi NAME SCRIPT [ARGUMENT...]: ends the script as skipped (status 77) where the
+# accessibility interface cannot be reached (no dbus-run-session, python3-pyatspi or
+# at-spi2-core); otherwise, once, runs SCRIPT ARGUMENT... again on a session bus of its own and
+# ends with its status. In that second run it sets python (a python3 that imports pyatspi) and
+# launcher (the accessibility bus launcher) and returns. The helpers in Python leave no compiled
+# files in the source tree.
+need_atspi() {
+    local name=$1
+    shift
+    command -v dbus-run-session >/dev/null || { echo "$name: skipped: dbus-run-session is missing"; exit 77; }
+    # The system's Python carries python3-pyatspi (another python3 may come first on PATH).
+    python=
+    for candidate in /usr/bin/python3 python3; do
+        if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
+    done
+    [ -n "$python" ] || { echo "$name: skipped: no python3-pyatspi"; exit 77; }
+    launcher=
+    for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [ -x "$candidate" ] && { launcher=$candidate; break; }
+    done
+    [ -n "$launcher" ] || { echo "$name: skipped: no at-spi-bus-launcher (at-spi2-core)"; exit 77; }
+    if [ -z "${E2E_SESSION_BUS:-}" ]; then
+        E2E_SESSION_BUS=1 dbus-run-session -- "$@" 2> >(grep -v \
+            -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+            -e 'SpiRegistry daemon' >&2)
+        exit $?
+    fi
+    export PYTHONDONTWRITEBYTECODE=1
+}
+
+# start_atspi_bus: starts the accessibility bus on the session bus (after need_atspi) and lets
+# Qt programs started from here on use it; sets atspi_pid.
+start_atspi_bus() {
+    "$launcher" --launch-immediately >/dev/null 2>&1 &
+    atspi_pid=$!
+    sleep 1
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 }

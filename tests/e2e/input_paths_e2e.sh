@@ -19,36 +19,15 @@ need() {
         command -v "$tool" >/dev/null || { echo "e2e: skipped: $tool is missing"; exit 77; }
     done
 }
+# shellcheck source=e2e_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 need Xvfb xdotool unshare iconv
 case $scenario in
     selection) need xclip ;;
-    accessibility)
-        need dbus-run-session
-        # The system's Python carries python3-pyatspi (another python3 may come first on PATH).
-        python=
-        for candidate in /usr/bin/python3 python3; do
-            if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
-        done
-        [ -n "$python" ] || { echo "e2e: skipped: no python3-pyatspi"; exit 77; }
-        launcher=
-        for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-            [ -x "$candidate" ] && { launcher=$candidate; break; }
-        done
-        [ -n "$launcher" ] || { echo "e2e: skipped: no at-spi-bus-launcher (at-spi2-core)"; exit 77; }
-        # A session bus of its own, on which the accessibility bus is started.
-        if [ -z "${INPUT_E2E_SESSION_BUS:-}" ]; then
-            INPUT_E2E_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v \
-                -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
-                -e 'SpiRegistry daemon' >&2)
-            exit $?
-        fi
-        ;;
+    accessibility) need_atspi e2e "$0" "$@" ;;
     entries) ;;
     *) echo "e2e: unknown scenario $scenario"; exit 2 ;;
 esac
-
-# shellcheck source=e2e_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 need_private_mount e2e
 
 # The drive folders lie below the current folder (the build tree), not in /tmp, which may be a
@@ -237,13 +216,10 @@ AllowCopyText = $allow" || continue
 
 # --- accessibility: an option chosen through AT-SPI is recorded as a click --------------------
 scenario_accessibility() {
-    "$launcher" --launch-immediately >/dev/null 2>&1 &
-    local launcher_pid=$!
-    sleep 1
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+    start_atspi_bus
     start_test accessibility "$(base_settings)
-AllowGoBack = 1" || { kill "$launcher_pid"; return; }
-    register_pupil accessibility || { stop_program; kill "$launcher_pid"; return; }
+AllowGoBack = 1" || { kill "$atspi_pid"; return; }
+    register_pupil accessibility || { stop_program; kill "$atspi_pid"; return; }
     # Question 1 (slot 1, options in their own order): option 1 through the toggle action.
     if ! "$python" "$here/atspi_option.py" "$started_pid" 1; then
         fail "accessibility: the toggle action on option 1 could not be done"
@@ -269,7 +245,7 @@ AllowGoBack = 1" || { kill "$launcher_pid"; return; }
     else
         fail "accessibility: no exit question"
     fi
-    kill "$launcher_pid" 2>/dev/null
+    kill "$atspi_pid" 2>/dev/null
     # code, class, number, name, slot, answer, validity_key, weight, seconds, attempts, aids
     local line1 line2
     line1=$(result_lines | grep '^TAMRESKA,10а,5,Иван Иванов, 1,')

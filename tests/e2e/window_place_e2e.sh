@@ -12,11 +12,9 @@ writeconfig=$2
 here=$(cd "$(dirname "$0")" && pwd)
 samples=$(cd "$here/../../samples" && pwd)
 
-for tool in Xvfb xdotool xwininfo xprop openbox; do
-    command -v "$tool" >/dev/null || { echo "window-place: skipped: $tool is missing"; exit 77; }
-done
 # shellcheck source=e2e_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+need_tools window-place Xvfb xdotool xwininfo xprop openbox
 need_private_mount window-place
 
 # The drive folder lies below the current folder (the build tree), not in /tmp, which may be a
@@ -124,12 +122,7 @@ fi
 stop_app
 
 # --- 2. Under a window manager ------------------------------------------------------------------
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_openbox "$work"
 start_app
 if win=$(wait_window 'Версия 1\.27$'); then
     for _ in $(seq 30); do maximised "$win" && break; sleep 0.1; done
