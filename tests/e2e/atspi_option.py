@@ -12,18 +12,7 @@ import time
 
 import pyatspi
 
-
-def find_app(pid):
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:  # an application that went away meanwhile
-                pass
-        time.sleep(0.1)
-    return None
+from atspi_control import find_app
 
 
 def option_buttons(node, found):
