@@ -54,8 +54,10 @@ bool hiddenInWindow(const QWidget* control) {
 bool readOnly(const QWidget* control) {
     if (const auto* line = qobject_cast<const QLineEdit*>(control)) return line->isReadOnly();
     if (const auto* text = qobject_cast<const QTextEdit*>(control)) return text->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) return plain->isReadOnly();
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return spin->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return plain->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+        return spin->isReadOnly();
     if (const auto* combo = qobject_cast<const QComboBox*>(control)) return !combo->isEditable();
     return false;
 }
@@ -123,7 +125,7 @@ class GuardedMenuItem : public QAccessibleInterface, public QAccessibleActionInt
     }
     QAccessible::Role role() const override {
         return item_ != nullptr && item_->isSeparator() ? QAccessible::Separator
-                                                         : QAccessible::MenuItem;
+                                                        : QAccessible::MenuItem;
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -136,8 +138,10 @@ class GuardedMenuItem : public QAccessibleInterface, public QAccessibleActionInt
         s.checkable = item_->isCheckable();
         s.checked = item_->isChecked();
         s.hasPopup = item_->menu() != nullptr;
-        if (auto* bar = qobject_cast<QMenuBar*>(owner_.data())) s.focused = bar->activeAction() == item_;
-        if (auto* menu = qobject_cast<QMenu*>(owner_.data())) s.focused = menu->activeAction() == item_;
+        if (auto* bar = qobject_cast<QMenuBar*>(owner_.data()))
+            s.focused = bar->activeAction() == item_;
+        if (auto* menu = qobject_cast<QMenu*>(owner_.data()))
+            s.focused = menu->activeAction() == item_;
         s.hotTracked = owner_->style()->styleHint(QStyle::SH_Menu_MouseTracking) != 0;
         return s;
     }

@@ -74,10 +74,9 @@ TEST_F(AccessibleGuard, TextReachesOnlyTheEntriesOpenToTyping) {
     ASSERT_TRUE(registerPupil());
     // From then on the frozen entries and every read-only box keep their texts, whichever way
     // the text comes: the editable text or the value.
-    QWidget* const boxes[] = {win().Text_Dru[0],          win().klas[0]->lineEdit(),
-                              win().Text_Dru[1],          win().Text_Dru[2],
-                              win().Text_Dru[3],          win().Text_otg[0],
-                              win().Text_otg[1],          win().Text_otg[7]};
+    QWidget* const boxes[] = {win().Text_Dru[0], win().klas[0]->lineEdit(), win().Text_Dru[1],
+                              win().Text_Dru[2], win().Text_Dru[3],         win().Text_otg[0],
+                              win().Text_otg[1], win().Text_otg[7]};
     for (QWidget* box : boxes) {
         SCOPED_TRACE(box->objectName().toStdString() + " in " +
                      box->parent()->objectName().toStdString());
@@ -140,7 +139,8 @@ TEST_F(AccessibleGuard, NothingBehindAnOpenModalBox) {
     EXPECT_EQ(boxesShown(), 0);
     EXPECT_EQ(win().counters().currentPosition, 1);
     QSignalSpy exits(win().mnuKrajtest, &QAction::triggered);
-    menuItem(win().menuBar(), win().mnuKrajtest)->doAction(QAccessibleActionInterface::pressAction());
+    menuItem(win().menuBar(), win().mnuKrajtest)
+        ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(exits.count(), 0);
 
     // The box's own buttons work.
