@@ -151,7 +151,7 @@ def main():
         return 0
     if command in ("box", "boxpress"):
         box = None
-        for _ in range(30):
+        for _ in range(50):
             box = message_box(app)
             if box is not None:
                 break

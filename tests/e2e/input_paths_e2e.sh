@@ -303,8 +303,17 @@ atspi() { "$python" "$here/atspi_control.py" "$started_pid" "$@"; }
 NAME_DESC="desc:Необходимо е да въведете името"
 NEXT_DESC="desc:Позволява преминаване"
 
+# Waits until no message box is open: behind one, the window takes nothing through AT-SPI.
+wait_boxes_closed() {
+    for _ in $(seq 20); do
+        [ "$(atspi boxes)" = 0 ] && return 0
+    done
+    fail "a message box stays open"
+}
+
 # The exit menu item and "Да" of its question, both through AT-SPI; the program then ends.
 end_through_atspi() {
+    wait_boxes_closed
     atspi act menu:Изход Press >/dev/null
     if atspi box | grep -q 'Желаете ли изход от теста?'; then
         atspi boxpress Да >/dev/null
@@ -312,6 +321,7 @@ end_through_atspi() {
         started_pid=
     else
         fail "$1: no exit question through AT-SPI"
+        cat "$drive/out.log"
         stop_program
     fi
 }
@@ -395,7 +405,7 @@ AllowHint = $allow" || continue
             [ "$allow" = 0 ] && pass "the hidden hint button does nothing through AT-SPI" \
                 || fail "the hint shown: no question through AT-SPI"
         fi
-        sleep 0.3
+        wait_boxes_closed
         atspi act option:1 Toggle >/dev/null
         end_through_atspi "hint $allow"
         line1=$(question_line 1)
