@@ -11,10 +11,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
+#include "engine/window/picture_viewer.h"
 #include "road_fixture.h"
 
 namespace wtest {
@@ -120,6 +122,19 @@ TEST_F(AccessibleGuard, ButtonsHiddenOrDisabledAreNotPressed) {
     doAction(win().cmdTest[1], QAccessibleActionInterface::pressAction());
     QTest::qWait(300);
     EXPECT_EQ(boxesShown(), 0);
+}
+
+TEST_F(AccessibleGuard, TheScrollBarsOfAHiddenViewerKeepTheirValue) {
+    ASSERT_TRUE(begin(QString()));
+    QScrollBar* scroll = win().Picture_T->vScroll();
+    scroll->setRange(0, 100);
+    scroll->setValue(0);
+    win().Picture_T->hide();  // as for a question without a picture
+    accessible(scroll)->valueInterface()->setCurrentValue(40);
+    EXPECT_EQ(scroll->value(), 0);
+    win().Picture_T->show();
+    accessible(scroll)->valueInterface()->setCurrentValue(40);
+    EXPECT_EQ(scroll->value(), 40);
 }
 
 TEST_F(AccessibleGuard, NothingBehindAnOpenModalBox) {
