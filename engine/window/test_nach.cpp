@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "engine/core/numbers.h"
+#include "engine/window/accessible_guard.h"
 #include "engine/window/option_button.h"
 #include "engine/window/picture_viewer.h"
 #include "engine/window/resources.h"
@@ -62,6 +63,9 @@ QString indexedName(const char* name, int index) {
 
 Test_Nach::Test_Nach(const platform::Services& services, const content::Bank& bank, QWidget* parent)
     : QMainWindow(parent), services_(services), bank_(bank) {
+    // Before any control exists: the accessibility interface reaches every control through the
+    // guard.
+    installAccessibleGuard();
     countMessageBoxes();  // messages.cpp
     setObjectName(QStringLiteral("Test_Nach"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -7,6 +7,10 @@
 #   entries        typed number and class reach the start line exactly as typed
 #   selection      with copying forbidden, no text of the test stays in the primary selection
 #   accessibility  an option chosen through AT-SPI is recorded as a click
+#   accessibility_reader  a pupil who works only through AT-SPI registers, answers and ends the
+#                  test; the frozen name and the read-only boxes take no text from AT-SPI
+#   accessibility_hint    the hint button hidden by the settings cannot be pressed through AT-SPI
+#   accessibility_modal   behind an open message box AT-SPI chooses no option and presses nothing
 # Exits 77 (skipped) when a facility the scenario needs is missing.
 set -uo pipefail
 scenario=$1
@@ -24,7 +28,7 @@ need() {
 need Xvfb xdotool unshare iconv
 case $scenario in
     selection) need xclip ;;
-    accessibility) need_atspi e2e "$0" "$@" ;;
+    accessibility*) need_atspi e2e "$0" "$@" ;;
     entries) ;;
     *) echo "e2e: unknown scenario $scenario"; exit 2 ;;
 esac
@@ -38,6 +42,7 @@ started_pid=
 cleanup() {
     [ -n "$started_pid" ] && kill -9 "$started_pid" 2>/dev/null
     [ -n "${outside_pid:-}" ] && kill "$outside_pid" 2>/dev/null
+    [ -n "${atspi_pid:-}" ] && kill "$atspi_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -259,6 +264,159 @@ AllowGoBack = 1" || { kill "$atspi_pid"; return; }
         pass "an option clicked with the mouse is recorded with one attempt: $line2"
     else
         fail "the option clicked with the mouse: question line '$line2'"
+    fi
+}
+
+# --- what a screen reader may and may not do through AT-SPI ----------------------------------
+# The helper on the running program: atspi COMMAND LOCATOR [ARGUMENT] (see atspi_control.py).
+atspi() { "$python" "$here/atspi_control.py" "$started_pid" "$@"; }
+NAME_DESC="desc:Необходимо е да въведете името"
+NEXT_DESC="desc:Позволява преминаване"
+
+# Waits until no message box is open: behind one, the window takes nothing through AT-SPI.
+wait_boxes_closed() {
+    for _ in $(seq 20); do
+        [ "$(atspi boxes)" = 0 ] && return 0
+    done
+    fail "a message box stays open"
+}
+
+# The exit menu item and "Да" of its question, both through AT-SPI; the program then ends.
+end_through_atspi() {
+    wait_boxes_closed
+    atspi act menu:Изход Press >/dev/null
+    if atspi box | grep -q 'Желаете ли изход от теста?'; then
+        atspi boxpress Да >/dev/null
+        wait_exit "$started_pid" || fail "$1: the program did not end"
+        started_pid=
+    else
+        fail "$1: no exit question through AT-SPI"
+        cat "$drive/out.log"
+        stop_program
+    fi
+}
+
+# The question line of slot $1 (code, class, number, name, slot, answer, validity_key, weight,
+# seconds, attempts, aids).
+question_line() { result_lines | grep "^TAMRESKA,[^,]*,[^,]*,[^,]*, $1,"; }
+
+scenario_accessibility_reader() {
+    start_atspi_bus
+    start_test reader "$(base_settings)
+TrainingMode = 1" || return
+    # Registration as a screen reader does it: the texts set into the three boxes, "Въведи"
+    # pressed.
+    atspi settext "$NAME_DESC" "Иван Иванов" >/dev/null
+    atspi settext combo:1 "5" >/dev/null
+    atspi settext combo:2 "10а" >/dev/null
+    atspi act button:Въведи Press >/dev/null
+    wait_caption || { fail "reader: no registration through AT-SPI"; stop_program; return; }
+    sleep 0.5
+    [[ "$(result_lines | head -n1)" == "TAMRESKA,10а,5,Иван Иванов, Дата ,"* ]] \
+        && pass "registered through AT-SPI: $(result_lines | head -n1 | cut -d, -f1-4)" \
+        || fail "registration through AT-SPI: start line '$(result_lines | head -n1)'"
+
+    # The frozen name: a text with CR LF would forge records of the result file.
+    local after
+    after=$(atspi settext "$NAME_DESC" $'Хакер\r\nTAMRESKA,10а,5,Хакер, 9, 1')
+    [ "$after" = "Иван Иванов" ] && pass "the frozen name takes no text through AT-SPI" \
+        || fail "the frozen name reads '$after' after a text set through AT-SPI"
+    # The read-only boxes: the question, an option text, the information box, the counter, the
+    # percentage and the grade.
+    local box before
+    for box in text:0 text:1 text:7 "desc:Текущ номер" "desc:Процент" "desc:Текуща оценка"; do
+        before=$(atspi text "$box")
+        after=$(atspi settext "$box" "чужд текст")
+        [ "$after" = "$before" ] && pass "read-only $box keeps its text '$before'" \
+            || fail "read-only $box: '$before' became '$after' through AT-SPI"
+    done
+
+    # An option chosen and the next arrow pressed: the explanation was not opened, so the
+    # training mode asks first (message 26); "Да" goes on.
+    atspi act option:1 Toggle >/dev/null
+    atspi act "$NEXT_DESC" Press >/dev/null
+    if atspi box | grep -q 'обучителен режим'; then
+        pass "the next arrow through AT-SPI asks about the explanation (message 26)"
+        atspi boxpress Да >/dev/null
+    else
+        fail "no message 26 after the next arrow through AT-SPI"
+    fi
+    sleep 0.5
+    end_through_atspi reader
+    local line1
+    line1=$(question_line 1)
+    if [[ "$line1" == "TAMRESKA,10а,5,Иван Иванов, 1, 1,"* ]] \
+        && [ "$(echo "$line1" | cut -d, -f10)" = " 1" ]; then
+        pass "the option chosen through AT-SPI is recorded once: $line1"
+    else
+        fail "the option chosen through AT-SPI: question line '$line1'"
+    fi
+    result_lines | grep -q 'Хакер' && fail "a text set through AT-SPI reached the result file"
+    [ "$(result_lines | grep -c '^TAMRESKA,')" -ge 3 ] \
+        || fail "the result file holds too few lines: $(result_lines)"
+}
+
+scenario_accessibility_hint() {
+    start_atspi_bus
+    local allow line1 flags
+    for allow in 0 1; do
+        start_test "hint-$allow" "$(base_settings)
+AllowGoBack = 1
+AllowHint = $allow" || continue
+        register_pupil "hint $allow" || { stop_program; continue; }
+        # "?" pressed through AT-SPI on the first question: hidden with AllowHint 0, shown and
+        # enabled with 1; the hint is taken when its question (message 22) is asked.
+        atspi act "button:?" Press >/dev/null
+        if atspi box | grep -q 'Желаете ли подобна помощ?'; then
+            [ "$allow" = 1 ] && pass "the hint shown: its question through AT-SPI" \
+                || fail "the hidden hint button asked its question through AT-SPI"
+            atspi boxpress Да >/dev/null
+        else
+            [ "$allow" = 0 ] && pass "the hidden hint button does nothing through AT-SPI" \
+                || fail "the hint shown: no question through AT-SPI"
+        fi
+        wait_boxes_closed
+        atspi act option:1 Toggle >/dev/null
+        end_through_atspi "hint $allow"
+        line1=$(question_line 1)
+        flags=$(echo "$line1" | cut -d, -f11)
+        if { [ "$allow" = 0 ] && [ "$flags" = "_00000" ]; } \
+            || { [ "$allow" = 1 ] && [ "${flags:1:1}" = 2 ]; }; then
+            pass "AllowHint $allow: the hint's aid flag recorded right: $line1"
+        else
+            fail "AllowHint $allow: question line '$line1'"
+        fi
+    done
+}
+
+scenario_accessibility_modal() {
+    start_atspi_bus
+    start_test modal "$(base_settings)
+AllowSkip = 1
+ShowCorrectAnswer = 1" || return
+    register_pupil modal || { stop_program; return; }
+    # The next arrow on the unanswered first question: message 18 stays open meanwhile.
+    atspi act "$NEXT_DESC" Press >/dev/null
+    if ! atspi box | grep -q 'оставите този въпрос без отговор'; then
+        fail "modal: no message 18"; stop_program; return
+    fi
+    # "Обясни" on the unanswered question would ask for an answer first (a second box).
+    atspi act button:Обясни Press >/dev/null
+    atspi act option:1 Toggle >/dev/null
+    local boxes
+    boxes=$(atspi boxes)
+    [ "$boxes" = 1 ] && pass "behind message 18 \"Обясни\" opens no second box" \
+        || fail "behind message 18 $boxes message boxes are open"
+    if [ "$boxes" != 1 ]; then stop_program; return; fi
+    atspi boxpress Не >/dev/null  # stays on the question
+    sleep 0.5
+    end_through_atspi modal
+    local line1
+    line1=$(question_line 1)
+    if [ "$(echo "$line1" | cut -d, -f6)" = " 0" ] && [ "$(echo "$line1" | cut -d, -f10)" = " 0" ]; then
+        pass "behind message 18 no option was chosen: $line1"
+    else
+        fail "behind message 18 an option was chosen: '$line1'"
     fi
 }
 
