@@ -7,7 +7,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,7 +24,12 @@ int main(int argc, char** argv) {
         int step = 1;
         int interval = 2 * run + 2;
         QEventLoop loop;
+        QElapsedTimer clock;
+        qint64 lastMark = 0;
+        std::vector<double> overs;  // ms each wait lasted over its interval
         QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            overs.push_back(static_cast<double>(now - lastMark) / 1e6 - interval);
             ++step;
             interval += step < 52 ? 2 : -2;
             if (step > 100) {
@@ -30,15 +37,18 @@ int main(int argc, char** argv) {
                 loop.quit();
                 return;
             }
+            lastMark = clock.nsecsElapsed();
             timer.start(interval);
         });
-        QElapsedTimer clock;
         clock.start();
         timer.start(interval);
         loop.exec();
         totals[run] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        std::printf("bare precise timer, schedule %d: %.1f ms against %d ms nominal (%+.2f %%)\n",
-                    run + 1, totals[run], nominal, 100.0 * (totals[run] - nominal) / nominal);
+        std::sort(overs.begin(), overs.end());
+        std::printf("  bare precise timer, schedule %d: %.1f ms against %d ms nominal (%+.2f %%); "
+                    "waits over their intervals by %.3f ms (median), %.2f ms at most\n",
+                    run + 1, totals[run], nominal, 100.0 * (totals[run] - nominal) / nominal,
+                    (overs[49] + overs[50]) / 2, overs.back());
         QElapsedTimer pause;
         pause.start();
         while (pause.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -106,7 +106,7 @@ TEST_F(RevealTiming, RevealsInRealTime) {
         qint64 lastMark = 0;
         int waitNominal = 0;
         int early = 0;
-        double latest = -1e9;
+        std::vector<double> overs;  // ms each wait lasted over its interval
         QEventLoop loop;
         // Runs after the window's own handler of the tick, which has restarted the timer.
         const QMetaObject::Connection tick =
@@ -114,13 +114,14 @@ TEST_F(RevealTiming, RevealsInRealTime) {
                 const qint64 now = clock.nsecsElapsed();
                 const double off = static_cast<double>(now - lastMark) / 1e6 - waitNominal;
                 if (off < 0) ++early;
-                latest = std::max(latest, off);
+                overs.push_back(off);
                 lastMark = clock.nsecsElapsed();
                 waitNominal = win().revealInterval();
                 if (!win().revealTimerEnabled()) loop.quit();
             });
         QTimer::singleShot(3 * nominal, &loop, &QEventLoop::quit);
         app->tickTimer = win().Timer2;
+        const std::size_t firstTick = app->ticks.size();
         clock.start();
         ASSERT_TRUE(explain());
         lastMark = clock.nsecsElapsed();
@@ -131,9 +132,13 @@ TEST_F(RevealTiming, RevealsInRealTime) {
         QObject::disconnect(tick);
         ASSERT_FALSE(win().revealTimerEnabled()) << "the reveal did not end";
         totals.push_back(total);
-        std::printf("  reveal %d: %.1f ms against %d ms nominal (%+.2f %%); %d waits short, the "
-                    "longest %.2f ms over\n",
-                    run + 1, total, nominal, 100.0 * (total - nominal) / nominal, early, latest);
+        const auto slowest = std::max_element(app->ticks.begin() + firstTick, app->ticks.end());
+        std::printf("  reveal %d: %.1f ms against %d ms nominal (%+.2f %%); waits over their "
+                    "intervals by %.3f ms (median), %.2f ms at most, %d short; the slowest tick "
+                    "%.2f ms (step %d)\n",
+                    run + 1, total, nominal, 100.0 * (total - nominal) / nominal, median(overs),
+                    *std::max_element(overs.begin(), overs.end()), early, *slowest,
+                    static_cast<int>(slowest - app->ticks.begin() - firstTick) + 1);
         settle(300);
     }
     std::printf("  work per tick: median %.3f ms in the tick handler (%zu ticks), %.3f ms per "
