@@ -204,9 +204,9 @@ void PictureViewer::copyToCanvas(const QImage& image, const QRect& sourcePixels,
     if (wasShown) {
         if (part.isEmpty()) return;
         const QRect contents = contentsRect();
-        const QRect tile(contents.topLeft() + destinationPixels +
-                             (part.topLeft() - sourcePixels.topLeft()),
-                         part.size());
+        const QRect tile(
+            contents.topLeft() + destinationPixels + (part.topLeft() - sourcePixels.topLeft()),
+            part.size());
         update(tile.intersected(contents));
         return;
     }
@@ -217,7 +217,8 @@ void PictureViewer::copyToCanvas(const QImage& image, const QRect& sourcePixels,
     viewArea_ = content::PictureArea{};
     viewArea_.outerWidth = core::pixelsToTwips(size.width()) + content::kBorderTwips;
     viewArea_.outerHeight = core::pixelsToTwips(size.height()) + content::kBorderTwips;
-    viewSource_ = QRect(0, 0, core::pixelsToTwips(size.width()), core::pixelsToTwips(size.height()));
+    viewSource_ =
+        QRect(0, 0, core::pixelsToTwips(size.width()), core::pixelsToTwips(size.height()));
     viewDestination_ = QPoint(0, 0);
     update();
 }

@@ -108,6 +108,8 @@ class PictureViewer : public QFrame {
                    const QPoint& destinationTwips);
     void clearView();
     bool hasView() const { return viewActive_; }
+    QRect viewSourceTwips() const { return viewSource_; }
+    QPoint viewDestinationTwips() const { return viewDestination_; }
 
     // The canvas: an image of the viewer's own, of its inner area's size, that tiles are copied
     // into one by one; shown as the view from the inner area's top-left corner over the
@@ -123,8 +125,6 @@ class PictureViewer : public QFrame {
     // Forgets the canvas; a view that shows it goes on showing the same picture.
     void clearCanvas();
     bool showsCanvas() const { return viewActive_ && canvasView_; }
-    QRect viewSourceTwips() const { return viewSource_; }
-    QPoint viewDestinationTwips() const { return viewDestination_; }
 
     void setBackgroundColour(const QColor& colour);
     QColor backgroundColour() const;

@@ -45,10 +45,11 @@ int main(int argc, char** argv) {
         loop.exec();
         totals[run] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         std::sort(overs.begin(), overs.end());
-        std::printf("  bare precise timer, schedule %d: %.1f ms against %d ms nominal (%+.2f %%); "
-                    "waits over their intervals by %.3f ms (median), %.2f ms at most\n",
-                    run + 1, totals[run], nominal, 100.0 * (totals[run] - nominal) / nominal,
-                    (overs[49] + overs[50]) / 2, overs.back());
+        std::printf(
+            "  bare precise timer, schedule %d: %.1f ms against %d ms nominal (%+.2f %%); "
+            "waits over their intervals by %.3f ms (median), %.2f ms at most\n",
+            run + 1, totals[run], nominal, 100.0 * (totals[run] - nominal) / nominal,
+            (overs[49] + overs[50]) / 2, overs.back());
         QElapsedTimer pause;
         pause.start();
         while (pause.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -36,8 +36,8 @@ class TimedApplication : public QApplication {
     std::vector<double> repaints;  // ms per repaint of the window
 
     bool notify(QObject* receiver, QEvent* event) override {
-        const bool tick = tickTimer != nullptr && receiver == tickTimer &&
-                          event->type() == QEvent::Timer;
+        const bool tick =
+            tickTimer != nullptr && receiver == tickTimer && event->type() == QEvent::Timer;
         const bool repaint = tickTimer != nullptr && event->type() == QEvent::UpdateRequest;
         if (!tick && !repaint) return QApplication::notify(receiver, event);
         QElapsedTimer clock;
@@ -80,8 +80,7 @@ TEST_F(RevealTiming, RevealsInRealTime) {
                       QSize(core::twipsToPixels(8880 - content::kBorderTwips),
                             core::twipsToPixels(7400 - content::kBorderTwips)),
                       true}};
-    ASSERT_TRUE(
-        begin(QStringLiteral("TrainingMode = 1\nRevealExplanationPicture = 1\n"), bank));
+    ASSERT_TRUE(begin(QStringLiteral("TrainingMode = 1\nRevealExplanationPicture = 1\n"), bank));
     // As the program shows it: maximised, the screen's size taken directly without a window
     // manager.
     win().setGeometry(win().screen()->availableGeometry());
@@ -133,18 +132,19 @@ TEST_F(RevealTiming, RevealsInRealTime) {
         ASSERT_FALSE(win().revealTimerEnabled()) << "the reveal did not end";
         totals.push_back(total);
         const auto slowest = std::max_element(app->ticks.begin() + firstTick, app->ticks.end());
-        std::printf("  reveal %d: %.1f ms against %d ms nominal (%+.2f %%); waits over their "
-                    "intervals by %.3f ms (median), %.2f ms at most, %d short; the slowest tick "
-                    "%.2f ms (step %d)\n",
-                    run + 1, total, nominal, 100.0 * (total - nominal) / nominal, median(overs),
-                    *std::max_element(overs.begin(), overs.end()), early, *slowest,
-                    static_cast<int>(slowest - app->ticks.begin() - firstTick) + 1);
+        std::printf(
+            "  reveal %d: %.1f ms against %d ms nominal (%+.2f %%); waits over their "
+            "intervals by %.3f ms (median), %.2f ms at most, %d short; the slowest tick "
+            "%.2f ms (step %d)\n",
+            run + 1, total, nominal, 100.0 * (total - nominal) / nominal, median(overs),
+            *std::max_element(overs.begin(), overs.end()), early, *slowest,
+            static_cast<int>(slowest - app->ticks.begin() - firstTick) + 1);
         settle(300);
     }
-    std::printf("  work per tick: median %.3f ms in the tick handler (%zu ticks), %.3f ms per "
-                "repaint (%zu repaints)\n",
-                median(app->ticks), app->ticks.size(), median(app->repaints),
-                app->repaints.size());
+    std::printf(
+        "  work per tick: median %.3f ms in the tick handler (%zu ticks), %.3f ms per "
+        "repaint (%zu repaints)\n",
+        median(app->ticks), app->ticks.size(), median(app->repaints), app->repaints.size());
     std::printf("RESULT %.1f\nLATER %.1f %.1f\nTICK %.4f\nREPAINT %.4f\n", totals[0], totals[1],
                 totals[2], median(app->ticks), median(app->repaints));
 }
