@@ -83,7 +83,7 @@ void Test_Nach::StartReveal() {
     // 2. Only the background shows; the tiles of a reveal still running are gone too.
     Picture_T->setOwnPicture(QImage(), content::PictureArea{});
     Picture_T->clearView();
-    revealCanvas_ = QImage();
+    Picture_T->clearCanvas();
     // 3., 4. The test clock stands still while the reveal runs; the reveal keeps the interval
     // it has reached.
     Timer1->stop();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <utility>
 
 #include "engine/core/numbers.h"
 
@@ -193,6 +194,7 @@ void PictureViewer::setOwnPicture(const QImage& image, const content::PictureAre
 void PictureViewer::paintView(const QImage& image, const content::PictureArea& area,
                               const QRect& sourceTwips, const QPoint& destinationTwips) {
     viewActive_ = true;
+    canvasView_ = false;
     viewImage_ = image;
     viewArea_ = area;
     viewSource_ = sourceTwips;
@@ -202,8 +204,58 @@ void PictureViewer::paintView(const QImage& image, const content::PictureArea& a
 
 void PictureViewer::clearView() {
     viewActive_ = false;
+    canvasView_ = false;
     viewImage_ = QImage();
     update();
+}
+
+void PictureViewer::copyToCanvas(const QImage& image, const QRect& sourcePixels,
+                                 const QPoint& destinationPixels) {
+    const QSize size(core::twipsToPixels(innerWidthTwips()),
+                     core::twipsToPixels(innerHeightTwips()));
+    const bool wasShown = showsCanvas() && canvas_.size() == size;
+    if (canvas_.size() != size) {
+        QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        if (!canvas_.isNull()) {
+            QPainter keep(&canvas);
+            keep.drawImage(0, 0, canvas_);
+        }
+        canvas_ = std::move(canvas);
+    }
+    const QRect part = sourcePixels.intersected(image.rect());
+    if (!part.isEmpty()) {
+        QPainter painter(&canvas_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(destinationPixels + (part.topLeft() - sourcePixels.topLeft()), image,
+                          part);
+    }
+    if (wasShown) {
+        if (part.isEmpty()) return;
+        const QRect contents = contentsRect();
+        const QRect tile(
+            contents.topLeft() + destinationPixels + (part.topLeft() - sourcePixels.topLeft()),
+            part.size());
+        update(tile.intersected(contents));
+        return;
+    }
+    // The canvas becomes the view, as a view of the whole canvas from its top-left corner.
+    viewActive_ = true;
+    canvasView_ = true;
+    viewImage_ = QImage();
+    viewArea_ = content::PictureArea{};
+    viewArea_.outerWidth = core::pixelsToTwips(size.width()) + content::kBorderTwips;
+    viewArea_.outerHeight = core::pixelsToTwips(size.height()) + content::kBorderTwips;
+    viewSource_ =
+        QRect(0, 0, core::pixelsToTwips(size.width()), core::pixelsToTwips(size.height()));
+    viewDestination_ = QPoint(0, 0);
+    update();
+}
+
+void PictureViewer::clearCanvas() {
+    if (canvasView_) viewImage_ = std::move(canvas_);
+    canvasView_ = false;
+    canvas_ = QImage();
 }
 
 void PictureViewer::setBackgroundColour(const QColor& colour) {
@@ -249,7 +301,7 @@ void PictureViewer::paintEvent(QPaintEvent* event) {
         const QPoint destination(core::twipsToPixels(viewDestination_.x()),
                                  core::twipsToPixels(viewDestination_.y()));
         painter.fillRect(QRect(destination, source.size()), backgroundColour());
-        drawClipped(painter, viewImage_, viewArea_, source, destination);
+        drawClipped(painter, canvasView_ ? canvas_ : viewImage_, viewArea_, source, destination);
     }
 }
 

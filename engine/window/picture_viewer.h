@@ -111,6 +111,21 @@ class PictureViewer : public QFrame {
     QRect viewSourceTwips() const { return viewSource_; }
     QPoint viewDestinationTwips() const { return viewDestination_; }
 
+    // The canvas: an image of the viewer's own, of its inner area's size, that tiles are copied
+    // into one by one; shown as the view from the inner area's top-left corner over the
+    // background, which shows where no tile is yet. It keeps its tiles while other views come
+    // and go, until clearCanvas.
+    // Copies the part sourcePixels of the image, cut at the image's edge, as a plain copy of its
+    // pixels to destinationPixels of the canvas (inner-area pixels) and makes the canvas the
+    // view. A canvas of another size than the inner area as it is now is first carried over to
+    // that size, its tiles in place. Only the tile is repainted when the canvas was the view
+    // already at that size; an empty part only makes the canvas the view.
+    void copyToCanvas(const QImage& image, const QRect& sourcePixels,
+                      const QPoint& destinationPixels);
+    // Forgets the canvas; a view that shows it goes on showing the same picture.
+    void clearCanvas();
+    bool showsCanvas() const { return viewActive_ && canvasView_; }
+
     void setBackgroundColour(const QColor& colour);
     QColor backgroundColour() const;
 
@@ -143,6 +158,8 @@ class PictureViewer : public QFrame {
     content::PictureArea viewArea_;
     QRect viewSource_;
     QPoint viewDestination_;
+    QImage canvas_;            // held here alone, so that a tile is copied into it in place
+    bool canvasView_ = false;  // the view shows canvas_ instead of viewImage_
 
     bool pressed_ = false;
 };

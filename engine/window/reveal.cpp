@@ -8,7 +8,6 @@
 // disabled, so the window starts with it disabled.
 #include "content/reveal.h"
 
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -60,23 +59,12 @@ void Test_Nach::RevealTile(std::uint8_t step) {
     // A move to another question during the reveal: the reveal goes on over the picture of the
     // question now shown, from an empty view, not over the tiles of the one it began with.
     if (revealCanvasSlot_ != slot) {
-        revealCanvas_ = QImage();
+        Picture_T->clearCanvas();
         revealCanvasSlot_ = slot;
     }
     // 3. A plain copy of the tile to its place in the viewer. A slot without an explanation
     // picture (reached by a move during the reveal) has nothing to copy: its tiles are skipped.
     if (source.hasPicture()) {
-        const QSize canvasSize(core::twipsToPixels(Picture_T->innerWidthTwips()),
-                               core::twipsToPixels(Picture_T->innerHeightTwips()));
-        if (revealCanvas_.size() != canvasSize) {
-            QImage canvas(canvasSize, QImage::Format_ARGB32_Premultiplied);
-            canvas.fill(Qt::transparent);
-            if (!revealCanvas_.isNull()) {
-                QPainter keep(&canvas);
-                keep.drawImage(0, 0, revealCanvas_);
-            }
-            revealCanvas_ = canvas;
-        }
         // Pixel edges from twip edges, so that neighbouring tiles meet without a gap.
         const auto px = [](int twips) { return core::twipsToPixels(twips); };
         const QRect sourcePixels(QPoint(px(sourceTwips.left()), px(sourceTwips.top())),
@@ -88,19 +76,8 @@ void Test_Nach::RevealTile(std::uint8_t step) {
         const QRect extent = source.image.rect().intersected(
             QRect(0, 0, px(source.area.innerWidth()), px(source.area.innerHeight())));
         const QRect part = sourcePixels.intersected(extent);
-        if (!part.isEmpty()) {
-            QPainter painter(&revealCanvas_);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(destination + (part.topLeft() - sourcePixels.topLeft()), source.image,
-                              part);
-        }
-        content::PictureArea canvasArea;
-        canvasArea.outerWidth = core::pixelsToTwips(canvasSize.width()) + content::kBorderTwips;
-        canvasArea.outerHeight = core::pixelsToTwips(canvasSize.height()) + content::kBorderTwips;
-        Picture_T->paintView(revealCanvas_, canvasArea,
-                             QRect(0, 0, core::pixelsToTwips(canvasSize.width()),
-                                   core::pixelsToTwips(canvasSize.height())),
-                             QPoint(0, 0));
+        Picture_T->copyToCanvas(source.image, part,
+                                destination + (part.topLeft() - sourcePixels.topLeft()));
     }
     // 4. The last tile: the clock runs again and the viewer shows the normal view. "Next" is
     // left to the clock's next tick.
@@ -110,7 +87,7 @@ void Test_Nach::RevealTile(std::uint8_t step) {
         Picture_T->hScroll()->setEnabled(true);
         Picture_T->vScroll()->setEnabled(true);
         Picture_T->setEnabled(true);
-        revealCanvas_ = QImage();
+        Picture_T->clearCanvas();
         if (pictureMode_ != 0) {
             PreparePictureView();
             DrawPictureView();

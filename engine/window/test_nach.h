@@ -354,8 +354,8 @@ class Test_Nach : public QMainWindow {
     std::int32_t revealStep_ = 0;      // RevealStep
     std::int32_t revealInterval_ = 0;  // Timer2's interval, ms
     bool revealTimerEnabled_ = false;  // Timer2 enabled
-    QImage revealCanvas_;              // the tiles drawn so far, in viewer pixels
-    int revealCanvasSlot_ = 0;         // the slot whose explanation picture they come from
+    int revealCanvasSlot_ = 0;         // the slot whose explanation picture the viewer's canvas
+                                       // holds tiles of
     // --- proportional layout (layout.cpp) ---
     void placeLaidOutControls(float clientWidth, float clientHeight);
     QWidget* laidOutControl(const core::LayoutEntry& entry) const;

@@ -1,9 +1,16 @@
 // The reveal of an explanation picture: tile by tile on the ticks of Timer2, with the test clock
 // standing still and "next", the viewer and its scroll bars held until the last tile.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPaintEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/core/numbers.h"
 #include "engine/window/picture_viewer.h"
@@ -13,6 +20,19 @@ namespace wtest {
 namespace {
 
 using core::twipsToPixels;
+
+// The parts of a widget its paint events repaint.
+class PaintedRegion : public QObject {
+  public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 class Reveal : public ExplainFixture {
   protected:
@@ -126,6 +146,71 @@ TEST_F(Reveal, ARevealRunsTileByTileWhileTheClockStandsStill) {
     EXPECT_EQ(win().revealInterval(), 4);
     tick(100);
     EXPECT_EQ(win().revealInterval(), 4);
+    EXPECT_FALSE(win().revealTimerEnabled());
+}
+
+// On screen a tile repaints its own rectangle of the viewer and nothing more, and the screen then
+// shows what a repaint of the whole viewer shows: at every step, also after the window (and with
+// it the viewer) grew during the reveal, when the tiles drawn so far keep their places.
+TEST_F(Reveal, EachTileRepaintsOnlyItsOwnRectangle) {
+    ASSERT_TRUE(beginReveal());
+    win().show();
+    QApplication::processEvents();
+    choose(1);
+    ASSERT_TRUE(explain());
+    // The test gives the ticks itself: the events it lets through must not tick Timer2.
+    const auto stopTimer2 = [&] { win().Timer2->stop(); };
+    stopTimer2();
+    PaintedRegion painted(viewer());
+    // The viewer as the window's surface holds it, and as a repaint of all of it draws it.
+    const auto onScreen = [&] {
+        const QPoint at = viewer()->mapTo(&win(), QPoint(0, 0));
+        return win()
+            .screen()
+            ->grabWindow(win().winId(), at.x(), at.y(), viewer()->width(), viewer()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto wholeRepaint = [&] {
+        return viewer()->grabImage().convertToFormat(QImage::Format_RGB32);
+    };
+    int grownAt = 0;
+    for (int step = 1; step <= 100; ++step) {
+        if (step == 60) {
+            win().resize(win().size() + QSize(160, 120));
+            QApplication::processEvents();
+            grownAt = step;
+        }
+        painted.region = QRegion();
+        tick();
+        stopTimer2();
+        QElapsedTimer wait;
+        wait.start();
+        while (painted.region.isEmpty() && wait.elapsed() < 2000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QApplication::processEvents();
+        const QRegion region = painted.region;
+        ASSERT_FALSE(region.isEmpty()) << step;
+        // The first tile brings the reveal's view, the last the normal one, and the first after
+        // the viewer grew the view at its new size: these repaint the whole viewer.
+        if (step > 1 && step < 100 && step != grownAt) {
+            // One tile of a tenth of the viewer, one pixel more where twips round down.
+            const QSize tile(twipsToPixels(viewer()->widthTwips() / 10) + 1,
+                             twipsToPixels(viewer()->heightTwips() / 10) + 1);
+            EXPECT_EQ(region.rectCount(), 1) << step;
+            EXPECT_LE(region.boundingRect().width(), tile.width()) << step;
+            EXPECT_LE(region.boundingRect().height(), tile.height()) << step;
+            const QPoint inside =
+                insideTile(testRevealTile(1, step), std::min(5000, viewer()->widthTwips()) / 10,
+                           std::min(5000, viewer()->heightTwips()) / 10);
+            EXPECT_TRUE(region.contains(QPoint(2 + viewer()->vScroll()->width() + inside.x(),
+                                               2 + viewer()->hScroll()->height() + inside.y())))
+                << step;
+        }
+        ASSERT_EQ(onScreen(), wholeRepaint()) << step;
+    }
+    EXPECT_GT(viewer()->width(), twipsToPixels(3400));  // it did grow
     EXPECT_FALSE(win().revealTimerEnabled());
 }
 
