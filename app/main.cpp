@@ -50,7 +50,6 @@ int main(int argc, char** argv) {
     const content::Bank& bank = *builtInTest.get();
     platform::RealServices services;
     window::Test_Nach w(services.services(), bank);
-    w.showStartPictureAfterFirstFrame();
     w.Form_Load();
     // Maximised; without a window manager (a bare X server) the screen's size is taken directly.
     w.setGeometry(w.screen()->availableGeometry());
