@@ -26,17 +26,17 @@ def find_app(pid):
     return None
 
 
-def option_buttons(node, found):
+def showing(node, role, found=None):
+    """The nodes of the given role below node (itself included) that are showing."""
+    found = [] if found is None else found
     try:
-        role = node.getRole()
-        state = node.getState()
-    except Exception:
+        if node.getRole() == role and node.getState().contains(pyatspi.STATE_SHOWING):
+            found.append(node)
+    except Exception:  # a node that went away meanwhile
         return found
-    if role == pyatspi.ROLE_RADIO_BUTTON and state.contains(pyatspi.STATE_SHOWING):
-        found.append(node)
     for child in node:
         if child is not None:
-            option_buttons(child, found)
+            showing(child, role, found)
     return found
 
 
@@ -50,7 +50,7 @@ def main():
     if app is None:
         print(f"no application of process {pid} on the accessibility bus")
         return 2
-    buttons = sorted(option_buttons(app, []), key=top_of)
+    buttons = sorted(showing(app, pyatspi.ROLE_RADIO_BUTTON), key=top_of)
     if len(buttons) < position:
         print(f"{len(buttons)} option buttons showing, none at position {position}")
         return 2

@@ -24,6 +24,33 @@ need_private_mount() {
     exit 77
 }
 
+# need_atspi NAME ARGS...: ends the script as skipped (status 77) where no accessibility bus can
+# be run (dbus-run-session, python3-pyatspi, at-spi-bus-launcher); sets python (a Python that
+# imports pyatspi) and launcher (the bus launcher). Called with the script's own arguments: the
+# first time it runs the script again on a session bus of its own and ends with its status.
+need_atspi() {
+    local name=$1 candidate
+    shift
+    command -v dbus-run-session >/dev/null || { echo "$name: skipped: dbus-run-session is missing"; exit 77; }
+    # The system's Python carries python3-pyatspi (another python3 may come first on PATH).
+    python=
+    for candidate in /usr/bin/python3 python3; do
+        if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
+    done
+    [ -n "$python" ] || { echo "$name: skipped: no python3-pyatspi"; exit 77; }
+    launcher=
+    for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [ -x "$candidate" ] && { launcher=$candidate; break; }
+    done
+    [ -n "$launcher" ] || { echo "$name: skipped: no at-spi-bus-launcher (at-spi2-core)"; exit 77; }
+    if [ -z "${E2E_SESSION_BUS:-}" ]; then
+        E2E_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v \
+            -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+            -e 'SpiRegistry daemon' >&2)
+        exit $?
+    fi
+}
+
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }

@@ -19,36 +19,15 @@ need() {
         command -v "$tool" >/dev/null || { echo "e2e: skipped: $tool is missing"; exit 77; }
     done
 }
+# shellcheck source=e2e_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 need Xvfb xdotool unshare iconv
 case $scenario in
     selection) need xclip ;;
-    accessibility)
-        need dbus-run-session
-        # The system's Python carries python3-pyatspi (another python3 may come first on PATH).
-        python=
-        for candidate in /usr/bin/python3 python3; do
-            if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
-        done
-        [ -n "$python" ] || { echo "e2e: skipped: no python3-pyatspi"; exit 77; }
-        launcher=
-        for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-            [ -x "$candidate" ] && { launcher=$candidate; break; }
-        done
-        [ -n "$launcher" ] || { echo "e2e: skipped: no at-spi-bus-launcher (at-spi2-core)"; exit 77; }
-        # A session bus of its own, on which the accessibility bus is started.
-        if [ -z "${INPUT_E2E_SESSION_BUS:-}" ]; then
-            INPUT_E2E_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v \
-                -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
-                -e 'SpiRegistry daemon' >&2)
-            exit $?
-        fi
-        ;;
+    accessibility) need_atspi e2e "$@" ;;
     entries) ;;
     *) echo "e2e: unknown scenario $scenario"; exit 2 ;;
 esac
-
-# shellcheck source=e2e_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 need_private_mount e2e
 
 # The drive folders lie below the current folder (the build tree), not in /tmp, which may be a
