@@ -32,6 +32,12 @@ int main(int argc, char** argv) {
         std::async(std::launch::async, [] { return &content::Bank::builtIn(); });
 
     QApplication app(argc, argv);
+    // The start page's picture is decoded on a thread of its own while the window is built; the
+    // bank keeps it for the load step, which shows it. The thread starts only now: the picture's
+    // image format is one of Qt's plugins, which are looked up where the application says.
+    const content::Bank& bank = *builtInTest.get();
+    std::future<void> startPicture = std::async(
+        std::launch::async, [&bank] { bank.picture(content::PictureBank::Question, 0); });
     const QString name = QStringLiteral("Веларис");
     QApplication::setApplicationName(name);
     // No display name of its own: Qt would add it to every window title, and the caption must
@@ -47,10 +53,9 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 
     fontConfiguration.wait();
-    const content::Bank& bank = *builtInTest.get();
     platform::RealServices services;
     window::Test_Nach w(services.services(), bank);
-    w.showStartPictureAfterFirstFrame();
+    startPicture.wait();
     w.Form_Load();
     // Maximised; without a window manager (a bare X server) the screen's size is taken directly.
     w.setGeometry(w.screen()->availableGeometry());

@@ -2,51 +2,15 @@
 // window itself: the header, the file names, the option frame, the time limit, the surplus
 // options and the reveal-effect count.
 #include <QAction>
-#include <QEvent>
 #include <QFrame>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
-#include <functional>
 
 #include "engine/core/header.h"
 #include "engine/core/numbers.h"
 #include "test_nach.h"
 
 namespace window {
-
-namespace {
-
-// Runs a step once the window has painted its first frame: at the first paint event of the
-// window it posts the step behind it, so the frame is finished and on its way first.
-class AfterFirstFrame : public QObject {
-  public:
-    static void run(QWidget* window, std::function<void()> step) {
-        window->installEventFilter(new AfterFirstFrame(window, std::move(step)));
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !posted_) {
-            posted_ = true;
-            QTimer::singleShot(0, parent(), [this] {
-                const std::function<void()> step = std::move(step_);
-                deleteLater();
-                step();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    AfterFirstFrame(QWidget* window, std::function<void()> step)
-        : QObject(window), step_(std::move(step)) {}
-
-    std::function<void()> step_;
-    bool posted_ = false;
-};
-
-}  // namespace
 
 void Test_Nach::Form_Load() {
     CheckDriveType();                    // 1. drive type; a warning off a fixed disk
@@ -68,14 +32,7 @@ void Test_Nach::Form_Load() {
     keyPreview_ = true;         // 19.
     ReadRevealEffectCount();    // 20.
     counters_.currentSlot = 0;  // 21. the start page
-    // 22. the start-page picture of slot 0
-    if (startPictureAfterFirstFrame_) {
-        AfterFirstFrame::run(this, [this] {
-            if (counters_.currentSlot == 0 && pictureMode_ == 0) ShowQuestionPicture();
-        });
-    } else {
-        ShowQuestionPicture();
-    }
+    ShowQuestionPicture();      // 22. the start-page picture of slot 0
 }
 
 void Test_Nach::SetLayoutArrayLast() {

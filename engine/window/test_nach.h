@@ -51,9 +51,6 @@ class Test_Nach : public QMainWindow {
     // The load step: runs the start-up sequence. Ends the program (through the services' end)
     // on a failed start-up check.
     void Form_Load();
-    // The program's start: Form_Load leaves the start page's picture to the moment after the
-    // window's first frame, so that the window appears without waiting for the picture.
-    void showStartPictureAfterFirstFrame() { startPictureAfterFirstFrame_ = true; }
 
     // --- public procedures -------------------------------------------------------------
     QString Greska_Otgowor1(std::uint8_t& Ot_kyde);
@@ -369,7 +366,6 @@ class Test_Nach : public QMainWindow {
     bool keptMaximised_ = false;  // shown maximised once: it stays so
     bool putBackQueued_ = false;
     bool ending_ = false;
-    bool startPictureAfterFirstFrame_ = false;
 };
 
 }  // namespace window

@@ -16,3 +16,17 @@ def find_app(pid):
                 pass
         time.sleep(0.1)
     return None
+
+
+def showing(node, role, found=None):
+    """The nodes of the given role below node (itself included) that are showing."""
+    found = [] if found is None else found
+    try:
+        if node.getRole() == role and node.getState().contains(pyatspi.STATE_SHOWING):
+            found.append(node)
+    except Exception:  # a node that went away meanwhile
+        return found
+    for child in node:
+        if child is not None:
+            showing(child, role, found)
+    return found

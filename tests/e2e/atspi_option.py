@@ -12,21 +12,7 @@ import time
 
 import pyatspi
 
-from atspi_common import find_app
-
-
-def option_buttons(node, found):
-    try:
-        role = node.getRole()
-        state = node.getState()
-    except Exception:
-        return found
-    if role == pyatspi.ROLE_RADIO_BUTTON and state.contains(pyatspi.STATE_SHOWING):
-        found.append(node)
-    for child in node:
-        if child is not None:
-            option_buttons(child, found)
-    return found
+from atspi_common import find_app, showing
 
 
 def top_of(node):
@@ -39,7 +25,7 @@ def main():
     if app is None:
         print(f"no application of process {pid} on the accessibility bus")
         return 2
-    buttons = sorted(option_buttons(app, []), key=top_of)
+    buttons = sorted(showing(app, pyatspi.ROLE_RADIO_BUTTON), key=top_of)
     if len(buttons) < position:
         print(f"{len(buttons)} option buttons showing, none at position {position}")
         return 2

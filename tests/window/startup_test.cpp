@@ -1,14 +1,15 @@
-// Start-up: the start page of the built-in test, the header's clamps, and the order in which the
-// fatal checks stop a start.
+// Start-up: the start page of the built-in test, the header's clamps, the order in which the
+// fatal checks stop a start, and the start picture on the window shown maximised.
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "engine/core/numbers.h"
@@ -257,24 +258,50 @@ TEST_F(StartupTest, RunIntervalStopsTheStartBeforeTheMarkerIsExamined) {
     EXPECT_EQ(testFileSize(QStringLiteral("TAMRESKA.0AS")), 0);
 }
 
-}  // namespace
+// --- the start page as the program shows it --------------------------------------------------
 
-// The program shows the start page's picture after the window's first frame; it then stands as
-// the load step would have left it.
-TEST_F(StartupTest, TheStartPicturesComesAfterTheFirstFrame) {
+// The load step, then the window shown maximised over the screen (1600 x 1200, far above the
+// design), as the program starts. The start picture (box 8500 x 6900) keeps the scroll ranges the
+// viewer's design size (3400 x 3350) gives it, a tenth of the range a step, whatever size the
+// viewer grows to: a click on the right arrow moves the view by 510 twips.
+TEST_F(StartupTest, StartPictureKeepsTheDesignRangesOnTheMaximisedWindow) {
     writeValidConfig();
-    build().showStartPictureAfterFirstFrame();
     ASSERT_TRUE(load());
     window::Test_Nach& w = win();
-    EXPECT_TRUE(w.Picture_T->ownPicture().isNull()) << "decoded before the first frame";
-
-    w.show();
-    QElapsedTimer wait;
-    wait.start();
-    while (w.Picture_T->ownPicture().isNull() && wait.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    EXPECT_FALSE(w.Picture_T->ownPicture().isNull());
-    EXPECT_TRUE(w.Picture_T->isVisibleTo(&w));
+    const QRect available = w.screen()->availableGeometry();
+    w.setGeometry(available);
+    w.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(100);  // whatever the first frames bring has run
+    ASSERT_EQ(w.windowState(), Qt::WindowMaximized);
+    ASSERT_GE(available.width(), 1600);
+    window::PictureViewer& viewer = *w.Picture_T;
+    ASSERT_GT(viewer.widthTwips(), 2 * window::PictureViewer::kDesignWidth) << "not grown";
+    ASSERT_GT(viewer.heightTwips(), 2 * window::PictureViewer::kDesignHeight) << "not grown";
     EXPECT_EQ(w.pictureMode(), 1);
+    EXPECT_TRUE(viewer.isVisible());
+
+    const struct {
+        const char* name;
+        QScrollBar* bar;
+        int maximum;
+        int step;
+    } bars[] = {{"HScroll_T", viewer.hScroll(), 5100, 510},
+                {"VScroll_T", viewer.vScroll(), 3550, 355}};
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(b.bar->minimum(), 0);
+        EXPECT_EQ(b.bar->maximum(), b.maximum);
+        EXPECT_EQ(b.bar->pageStep(), b.step);
+        EXPECT_EQ(b.bar->singleStep(), b.step);
+        EXPECT_EQ(b.bar->value(), 0);
+    }
+
+    QScrollBar* h = viewer.hScroll();
+    QTest::mouseClick(h, Qt::LeftButton, {}, QPoint(h->width() - 3, h->height() / 2));
+    EXPECT_EQ(h->value(), 510);
+    EXPECT_EQ(viewer.viewSourceTwips().topLeft(), QPoint(510, 0)) << "the view follows";
 }
+
+}  // namespace
+
