@@ -1,53 +1,53 @@
-"""Reads the scroll bar that has the keyboard focus in the running program through AT-SPI.
+"""Reads a scroll bar of the running program through AT-SPI.
 
-    atspi_scrollbar.py PID
+    atspi_scrollbar.py PID [focused|horizontal]
 
-Finds the application of process PID on the accessibility bus and the scroll bar among its
-controls that is focused, and prints one line: its orientation ("horizontal" or "vertical"), its
-value, its maximum and its small step, e.g. "horizontal 510 5100 510". Prints "none" and exits 1
-when no scroll bar has the focus; exits 2 when the program cannot be found.
+Finds the application of process PID on the accessibility bus and its scroll bar that has the
+keyboard focus (focused, the default) or its one horizontal scroll bar that is showing
+(horizontal: the picture viewer's), and prints one line: the orientation ("horizontal" or
+"vertical"), the value, the maximum, the small step, and the place on the screen, e.g.
+"horizontal 510 5100 510 X Y WIDTH HEIGHT". Prints "none" and exits 1 when no such scroll bar is
+found; exits 2 when the program cannot be found.
 """
 import sys
 
 import pyatspi
 
-from atspi_common import find_app
+from atspi_common import find_app, showing
 
 
-def focused_scroll_bar(node):
-    try:
-        role = node.getRole()
-        state = node.getState()
-    except Exception:
-        return None
-    if not state.contains(pyatspi.STATE_SHOWING):
-        return None
-    if role == pyatspi.ROLE_SCROLL_BAR and state.contains(pyatspi.STATE_FOCUSED):
-        return node
-    for child in node:
-        if child is not None:
-            found = focused_scroll_bar(child)
-            if found is not None:
-                return found
-    return None
+def extents(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def orientation(node):
+    # The bridge does not tell the orientation; the bar's shape does.
+    box = extents(node)
+    return "horizontal" if box.width > box.height else "vertical"
 
 
 def main():
     pid = int(sys.argv[1])
+    which = sys.argv[2] if len(sys.argv) > 2 else "focused"
     app = find_app(pid)
     if app is None:
         print(f"no application of process {pid} on the accessibility bus")
         return 2
-    bar = focused_scroll_bar(app)
-    if bar is None:
+    bars = showing(app, pyatspi.ROLE_SCROLL_BAR)
+    if which == "horizontal":
+        bars = [bar for bar in bars if orientation(bar) == "horizontal"]
+        if len(bars) != 1:
+            bars = []
+    else:
+        bars = [bar for bar in bars if bar.getState().contains(pyatspi.STATE_FOCUSED)]
+    if not bars:
         print("none")
         return 1
-    # The bridge does not tell the orientation; the bar's shape does.
-    extents = bar.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    orientation = "horizontal" if extents.width > extents.height else "vertical"
+    bar = bars[0]
+    box = extents(bar)
     value = bar.queryValue()
-    print(orientation, round(value.currentValue), round(value.maximumValue),
-          round(value.minimumIncrement))
+    print(orientation(bar), round(value.currentValue), round(value.maximumValue),
+          round(value.minimumIncrement), box.x, box.y, box.width, box.height)
     return 0
 
 

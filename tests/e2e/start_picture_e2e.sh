@@ -48,10 +48,10 @@ if ! win=$(wait_window 'Версия 1\.27$'); then
 fi
 sleep 2  # let the window settle
 
-# The horizontal bar: "x y width height value maximum step".
-bar() { "$python" "$here/atspi_scroll.py" "$started_pid"; }
-read -r x y width height value maximum step <<<"$(bar)"
-if [ -z "${step:-}" ]; then
+# The horizontal bar: "horizontal value maximum step x y width height".
+bar() { "$python" "$here/atspi_scrollbar.py" "$started_pid" horizontal; }
+read -r _ value maximum step x y width height <<<"$(bar)"
+if [ -z "${height:-}" ]; then
     fail "the start page's horizontal scroll bar cannot be read: $(bar)"
     exit 1
 fi
@@ -71,7 +71,7 @@ fi
 # A click on the bar's right arrow, at its right end.
 xdotool mousemove $((x + width - 4)) $((y + height / 2)) click 1
 sleep 0.5
-read -r _ _ _ _ value _ _ <<<"$(bar)"
+read -r _ value _ <<<"$(bar)"
 if [ "$value" = 510 ]; then
     pass "a click on the right arrow moves the view by 510 twips"
 else

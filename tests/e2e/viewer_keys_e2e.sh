@@ -52,7 +52,7 @@ sleep 2  # let the window settle and show the start page's picture
 
 # The focused scroll bar: "orientation value maximum step", or "none".
 bar=
-read_bar() { bar=$("$python" "$here/atspi_scrollbar.py" "$started_pid"); }
+read_bar() { bar=$("$python" "$here/atspi_scrollbar.py" "$started_pid" | cut -d" " -f1-4); }
 
 # Presses Tab until a scroll bar has the focus (at most $2 presses); true when it is one of
 # orientation $1.
