@@ -25,8 +25,9 @@ bool resetAttributesAndRemove(const QString& path);
 std::optional<QByteArray> readLocked(const QString& path);
 // Appends the bytes (the file created when absent, writable for every account that may write
 // its folder) and waits until they are on the disk. All or nothing: a try that fails is cut
-// back to the file's length before it, so the file is byte for byte what it was. Retried three times 100 ms apart; false when it still fails. A symbolic link or
-// anything else that is not a regular file is never written through.
+// back to the file's length before it, so the file is byte for byte what it was. Retried three
+// times 100 ms apart; false when it still fails. A symbolic link or anything else that is not a
+// regular file is never written through.
 bool appendBytes(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

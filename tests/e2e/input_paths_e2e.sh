@@ -18,16 +18,11 @@ velaris=$(realpath "$2")
 writeconfig=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 
-need() {
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || { echo "e2e: skipped: $tool is missing"; exit 77; }
-    done
-}
 # shellcheck source=e2e_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-need Xvfb xdotool unshare iconv
+need_tools e2e Xvfb xdotool unshare iconv
 case $scenario in
-    selection) need xclip ;;
+    selection) need_tools e2e xclip ;;
     accessibility*) need_atspi e2e "$0" "$@" ;;
     entries) ;;
     *) echo "e2e: unknown scenario $scenario"; exit 2 ;;

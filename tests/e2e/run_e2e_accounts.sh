@@ -10,9 +10,6 @@ set -uo pipefail
 velaris=$(realpath "$1")
 writeconfig=$2
 
-for tool in Xvfb xdotool setpriv iconv; do
-    command -v "$tool" >/dev/null || { echo "e2e-accounts: skipped: $tool is missing"; exit 77; }
-done
 if [ "$(id -u)" -ne 0 ] || ! unshare --mount true 2>/dev/null; then
     echo "e2e-accounts: skipped: other user ids and a private mount need the superuser"
     exit 77
@@ -20,6 +17,7 @@ fi
 
 # shellcheck source=e2e_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+need_tools e2e-accounts Xvfb xdotool setpriv iconv
 
 pupils=47100                 # the pupils' group
 first_uid=47101

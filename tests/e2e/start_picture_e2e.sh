@@ -10,11 +10,9 @@ velaris=$(realpath "$1")
 writeconfig=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xdotool unshare; do
-    command -v "$tool" >/dev/null || { echo "start-picture: skipped: $tool is missing"; exit 77; }
-done
 # shellcheck source=e2e_lib.sh
 . "$here/e2e_lib.sh"
+need_tools start-picture Xvfb xdotool unshare
 need_atspi start-picture "$0" "$@"
 need_private_mount start-picture
 
