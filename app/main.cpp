@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     // them only once it is built. This thread is made Qt's main thread first, before any other
     // thread meets Qt.
     QThread::currentThread();
+    // The default locale is set while this is still the only thread: QLocale::setDefault is not
+    // reentrant, and the threads below reach Qt.
+    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
     std::future<FcBool> fontConfiguration = std::async(std::launch::async, [] { return FcInit(); });
     std::future<const content::Bank*> builtInTest =
         std::async(std::launch::async, [] { return &content::Bank::builtIn(); });
@@ -50,7 +53,6 @@ int main(int argc, char** argv) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTranslator);
     }
-    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 
     fontConfiguration.wait();
     platform::RealServices services;
