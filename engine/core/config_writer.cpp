@@ -233,6 +233,10 @@ ConfigWriteResult buildConfiguration(const QString& settingsText) {
             builder.setRawText(r, bytes);
         }
     }
+    if (builder.recordCount() == 0) {
+        result.error = QStringLiteral("no record to write: the settings name none");
+        return result;
+    }
     result.ok = true;
     result.bytes = builder.bytes();
     return result;

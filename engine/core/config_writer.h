@@ -15,7 +15,9 @@
 // its first non-blank character to the end of the line, trailing blanks removed; quote it
 // ("...") to keep blanks or a "#"; inside quotes \" and \\ escape. A record nobody names holds
 // the Number 0 and, in its text field, an empty text (51..59), an unused grade line (71..83) or
-// blanks (elsewhere); bytes 8-11 are always zero.
+// blanks (elsewhere); bytes 8-11 are always zero. Settings that give no record (an empty text,
+// only comments and blank lines, "records = 0") are refused, as the program would refuse the
+// empty file.
 #pragma once
 
 #include <QByteArray>
@@ -48,9 +50,9 @@ class ConfigBuilder {
 
 struct ConfigWriteResult {
     bool ok = false;
-    QByteArray bytes;  // the file's bytes when ok
-    QString error;     // "line 3: unknown setting \"Foo\"" when not ok
-    int errorLine = 0;
+    QByteArray bytes;   // the file's bytes when ok
+    QString error;      // "line 3: unknown setting \"Foo\"" when not ok
+    int errorLine = 0;  // 0 when no one line is at fault (no record at all)
 };
 
 // Parses the settings text and produces the file's bytes.

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #include "config_test_util.h"
 #include "engine/core/config.h"
@@ -48,14 +51,30 @@ TEST(ConfigWriter, RecordLayout) {
 }
 
 TEST(ConfigWriter, RecordCountCutsOrPads) {
-    EXPECT_EQ(configFile("").size(), 0);
-    EXPECT_EQ(configFile("# nothing\n").size(), 0);
-    EXPECT_EQ(configFile("records = 0\nAllowGoBack = 1\n").size(), 0);
+    EXPECT_EQ(configFile("records = 1\nAllowGoBack = 1\n").size(), 48);
     EXPECT_EQ(configFile("AllowGoBack = 1\nrecords = 100\n").size(), 100 * 48);
     // Unnamed grade records hold an unused line, so a padded file reads cleanly.
     const ConfigReadResult r = readSettings("records = 90\n");
     EXPECT_FALSE(r.formatError) << r.formatErrorReason.toStdString();
     EXPECT_EQ(r.grading.gradeCount, 0);
+}
+
+// The program refuses a file without records, so settings that give none are refused too.
+TEST(ConfigWriter, SettingsWithoutRecordsAreRefused) {
+    const QString cases[] = {
+        "",
+        "\n\n   \n",
+        "# nothing\n  # still nothing\n",
+        "records = 0\nAllowGoBack = 1\n",
+        "text 54 = TAMRESKA\nrecords = 0\n",
+    };
+    for (const QString& settings : cases) {
+        const ConfigWriteResult w = buildConfiguration(settings);
+        EXPECT_FALSE(w.ok) << settings.toStdString();
+        EXPECT_TRUE(w.bytes.isEmpty());
+        EXPECT_EQ(w.errorLine, 0);
+        EXPECT_TRUE(w.error.contains(QStringLiteral("no record"))) << w.error.toStdString();
+    }
 }
 
 TEST(ConfigWriter, EverySettingNameWritesItsRecord) {
@@ -155,6 +174,48 @@ TEST(ConfigWriter, BadLinesAreRefusedWithTheirLineNumber) {
 // --- the tool itself
 // ------------------------------------------------------------------------------
 
+namespace {
+
+// One run of the built write-config in the given folder. Standard input is a pipe that gets
+// `input` and is closed, or, with no input, stays open and empty: a run that reads it then never
+// returns and counts as unfinished.
+struct ToolRun {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun runWriteConfig(const QString& folder, const QStringList& args,
+                       const std::optional<QByteArray>& input) {
+    ToolRun run;
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(WRITE_CONFIG_PATH), args);
+    if (!process.waitForStarted()) return run;
+    if (input) {
+        process.write(*input);
+        process.closeWriteChannel();
+    }
+    run.finished = process.waitForFinished(30000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+}
+
+}  // namespace
+
 TEST(WriteConfigTool, WritesFromAFileOrStandardInputAndRefusesBadLines) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -168,14 +229,10 @@ TEST(WriteConfigTool, WritesFromAFileOrStandardInputAndRefusesBadLines) {
         f.write(settings);
     }
     const QByteArray expected = configFile(QString::fromUtf8(settings).remove(u'\r'));
-    const auto fileBytes = [](const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
-    };
 
     const QString out1 = dir.filePath(QStringLiteral("A.CFG"));
     EXPECT_EQ(QProcess::execute(QStringLiteral(WRITE_CONFIG_PATH), {out1, in}), 0);
-    EXPECT_EQ(fileBytes(out1), expected);
+    EXPECT_EQ(bytesOf(out1), expected);
 
     QProcess fromStdin;
     const QString out2 = dir.filePath(QStringLiteral("B.CFG"));
@@ -184,7 +241,7 @@ TEST(WriteConfigTool, WritesFromAFileOrStandardInputAndRefusesBadLines) {
     fromStdin.closeWriteChannel();
     ASSERT_TRUE(fromStdin.waitForFinished(30000));
     EXPECT_EQ(fromStdin.exitCode(), 0);
-    EXPECT_EQ(fileBytes(out2), expected);
+    EXPECT_EQ(bytesOf(out2), expected);
 
     QProcess bad;
     bad.start(QStringLiteral(WRITE_CONFIG_PATH), {dir.filePath(QStringLiteral("C.CFG"))});
@@ -196,4 +253,103 @@ TEST(WriteConfigTool, WritesFromAFileOrStandardInputAndRefusesBadLines) {
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("C.CFG"))));
 
     EXPECT_EQ(QProcess::execute(QStringLiteral(WRITE_CONFIG_PATH), QStringList{}), 2);
+}
+
+TEST(WriteConfigTool, CommandLine) {
+    const QByteArray settings = "AllowGoBack = 1\ntext 54 = TAMRESKA\ntext 58 = 1.27\n";
+    const QByteArray expected = configFile(QString::fromUtf8(settings));
+    const QByteArray previous = configFile("records = 2\nAllowGoBack = 2\n");
+    const QByteArray usage = "usage: write-config OUT.CFG [SETTINGS.txt]";
+    const std::optional<QByteArray> open;  // standard input stays open and unread
+
+    struct ToolCase {
+        const char* name;
+        QStringList args;
+        std::optional<QByteArray> input;
+        int exitCode;
+        QByteArray stdoutHas;  // empty: nothing on standard output
+        QByteArray stderrHas;  // empty: nothing on standard error
+        QString made;          // the file written with the settings' bytes; empty: none
+    };
+    const ToolCase cases[] = {
+        {"--help", {"--help"}, open, 0, usage, {}, {}},
+        {"-h", {"-h"}, open, 0, usage, {}, {}},
+        {"--help after a name", {"OUT.CFG", "--help"}, open, 0, usage, {}, {}},
+        {"unknown option alone", {"--frobnicate"}, open, 2, {}, usage, {}},
+        {"unknown option as OUT", {"--frobnicate", "s.txt"}, open, 2, {}, usage, {}},
+        {"unknown option as SETTINGS", {"OUT.CFG", "--frobnicate"}, open, 2, {}, usage, {}},
+        {"-x as OUT", {"-x", "s.txt"}, open, 2, {}, usage, {}},
+        {"-x as SETTINGS", {"OUT.CFG", "-x"}, open, 2, {}, usage, {}},
+        {"- as OUT", {"-", "s.txt"}, open, 2, {}, usage, {}},
+        {"three names", {"OUT.CFG", "s.txt", "more"}, open, 2, {}, usage, {}},
+        {"-- ends the options", {"--", "-x", "s.txt"}, open, 0, {}, {}, "-x"},
+        {"--help after --", {"--", "--help", "s.txt"}, open, 0, {}, {}, "--help"},
+        {"- reads standard input", {"OUT.CFG", "-"}, settings, 0, {}, {}, "OUT.CFG"},
+        {"- after --", {"--", "OUT.CFG", "-"}, settings, 0, {}, {}, "OUT.CFG"},
+        {"empty settings file", {"OLD.CFG", "empty.txt"}, open, 2, {}, "no record", {}},
+        {"comments only", {"OLD.CFG"}, QByteArray("# a comment\n\n  \n"), 2, {}, "no record", {}},
+        {"zero records",
+         {"OLD.CFG", "-"},
+         QByteArray("records = 0\nAllowGoBack = 1\n"),
+         2,
+         {},
+         "no record",
+         {}},
+        {"missing settings file", {"OLD.CFG", "missing.txt"}, open, 1, {}, "cannot read", {}},
+        {"folder missing for OUT", {"no/OUT.CFG", "s.txt"}, open, 1, {}, "cannot write", {}},
+    };
+
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const auto write = [&](const char* name, const QByteArray& bytes) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        };
+        write("s.txt", settings);
+        write("empty.txt", {});
+        write("OLD.CFG", previous);
+        const auto files = [&] {
+            return QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        QStringList filesAfter = files();
+        if (!c.made.isEmpty()) filesAfter.append(c.made);
+        filesAfter.sort();
+
+        const ToolRun run = runWriteConfig(dir.path(), c.args, c.input);
+        if (!run.finished) {
+            ADD_FAILURE() << "it waited for standard input";
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out.isEmpty(), c.stdoutHas.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(c.stdoutHas)) << run.out.toStdString();
+        EXPECT_EQ(run.err.isEmpty(), c.stderrHas.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.stderrHas)) << run.err.toStdString();
+        EXPECT_EQ(files(), filesAfter);
+        EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("OLD.CFG"))), previous);
+        if (!c.made.isEmpty()) {
+            EXPECT_TRUE(bytesOf(dir.filePath(c.made)) == expected)
+                << "the bytes of " << c.made.toStdString();
+        }
+    }
+}
+
+// The practice settings give the bytes write-config has always written for them.
+TEST(WriteConfigTool, PracticeSettingsKeepTheirBytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString practice = QStringLiteral(PRACTICE_SETTINGS_PATH);
+    const QByteArray golden =
+        QByteArray::fromHex("7ae06750e2403745414bdd6051e677a7c0bdb5dbc1237983dc511a100c374da4");
+    const QString out = dir.filePath(QStringLiteral("P.CFG"));
+    const ToolRun run = runWriteConfig(dir.path(), {out, practice}, QByteArray());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray written = bytesOf(out);
+    EXPECT_EQ(written.size(), 83 * 48);
+    EXPECT_EQ(QCryptographicHash::hash(written, QCryptographicHash::Sha256), golden);
 }
