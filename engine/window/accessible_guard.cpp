@@ -1,11 +1,12 @@
 // The guarded accessibility interfaces. Qt builds its own interface for every widget (buttons,
-// text boxes, combo boxes, menus, ...); Qt's classes for them are private, so the guard does not
-// replace them but stands in front of each: a factory asked first for every widget lets Qt build
-// its own interface, keeps it, and hands out a guarded one that reads everything through Qt's
-// (name, role, state, text, children, geometry, selection, caret) and passes an action, a text
-// change or a value change on only when the guard allows it. Menu items are no widgets: Qt asks
-// the factories for each QAction of a menu or menu bar before it makes its own item, and the
-// guard answers with an item of its own.
+// text boxes, combo boxes, menus, ...) and for every item of a menu; Qt's classes for them are
+// private, so the guard does not replace them but stands in front of each: a factory asked first
+// for every widget and menu item lets Qt build its own interface, keeps it, and hands out a
+// guarded one that reads everything through Qt's (name, role, state, text, key, children,
+// geometry, selection, caret) and passes an action, a text change or a value change on only when
+// the guard allows it. Menu items are no widgets: Qt makes its own item only when a menu or a
+// menu bar is asked for it, after the factories had nothing; so the guard asks the item's menu
+// for it while the factory stands aside.
 #include "engine/window/accessible_guard.h"
 
 #include <QAbstractSpinBox>
@@ -17,13 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStyle>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -72,118 +72,15 @@ QWidget* menuOwner(const QAction* item) {
     return nullptr;
 }
 
-// An item of a menu: what Qt's own menu item offers, its action refused by the guard.
-class GuardedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+// Qt's interface of a widget or a menu item, read through as it is; what changes the control
+// goes through the guard first.
+class GuardedControl : public QAccessibleInterface,
+                       public QAccessibleActionInterface,
+                       public QAccessibleEditableTextInterface,
+                       public QAccessibleValueInterface {
   public:
-    GuardedMenuItem(QAction* item, QWidget* owner) : item_(item), owner_(owner) {}
-
-    bool isValid() const override { return item_ != nullptr && owner_ != nullptr; }
-    QObject* object() const override { return item_; }
-    QWindow* window() const override {
-        return owner_ != nullptr ? owner_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        QAccessibleInterface* menu = child(0);
-        return menu != nullptr && menu->rect().contains(x, y) ? menu : nullptr;
-    }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(owner_);
-    }
-    QAccessibleInterface* child(int index) const override {
-        if (index != 0 || item_ == nullptr || item_->menu() == nullptr) return nullptr;
-        return QAccessible::queryAccessibleInterface(item_->menu());
-    }
-    int childCount() const override { return item_ != nullptr && item_->menu() != nullptr ? 1 : 0; }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && item_ != nullptr && child->object() == item_->menu() ? 0 : -1;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (item_ == nullptr) return {};
-        switch (t) {
-            case QAccessible::Name: {
-                QString name = item_->text();
-                name.replace(QStringLiteral("&&"), QStringLiteral("\x1f"));
-                name.remove(QLatin1Char('&'));
-                name.replace(QLatin1Char('\x1f'), QLatin1Char('&'));
-                return name;
-            }
-            case QAccessible::Accelerator:
-                return item_->shortcut().toString(QKeySequence::NativeText);
-            case QAccessible::Description:
-                return item_->statusTip();
-            default:
-                return {};
-        }
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (item_ == nullptr || owner_ == nullptr) return {};
-        QRect place;
-        if (auto* bar = qobject_cast<QMenuBar*>(owner_.data())) place = bar->actionGeometry(item_);
-        if (auto* menu = qobject_cast<QMenu*>(owner_.data())) place = menu->actionGeometry(item_);
-        return place.translated(owner_->mapToGlobal(QPoint(0, 0)));
-    }
-    QAccessible::Role role() const override {
-        return item_ != nullptr && item_->isSeparator() ? QAccessible::Separator
-                                                        : QAccessible::MenuItem;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (item_ == nullptr || owner_ == nullptr) {
-            s.invalid = true;
-            return s;
-        }
-        if (!owner_->isVisible() || !item_->isVisible()) s.invisible = true;
-        if (item_->isSeparator() || !item_->isEnabled()) s.disabled = true;
-        s.checkable = item_->isCheckable();
-        s.checked = item_->isChecked();
-        s.hasPopup = item_->menu() != nullptr;
-        if (auto* bar = qobject_cast<QMenuBar*>(owner_.data()))
-            s.focused = bar->activeAction() == item_;
-        if (auto* menu = qobject_cast<QMenu*>(owner_.data()))
-            s.focused = menu->activeAction() == item_;
-        s.hotTracked = owner_->style()->styleHint(QStyle::SH_Menu_MouseTracking) != 0;
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                 : nullptr;
-    }
-
-    QStringList actionNames() const override {
-        if (item_ == nullptr || item_->isSeparator()) return {};
-        return {item_->menu() != nullptr ? showMenuAction() : pressAction()};
-    }
-    void doAction(const QString& actionName) override {
-        if (item_ == nullptr || !accessibleMenuItemAllowed(item_)) return;
-        if (actionName == pressAction() && item_->menu() == nullptr) {
-            item_->trigger();
-        } else if (actionName == showMenuAction() && item_->menu() != nullptr) {
-            if (item_->menu()->isVisible()) {
-                item_->menu()->hide();
-            } else if (auto* bar = qobject_cast<QMenuBar*>(owner_.data())) {
-                bar->setActiveAction(item_);
-            } else if (auto* menu = qobject_cast<QMenu*>(owner_.data())) {
-                menu->setActiveAction(item_);
-            }
-        }
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-  private:
-    QPointer<QAction> item_;
-    QPointer<QWidget> owner_;
-};
-
-// Qt's interface of a widget, read through as it is; what changes the widget goes through the
-// guard first.
-class GuardedWidget : public QAccessibleInterface,
-                      public QAccessibleActionInterface,
-                      public QAccessibleEditableTextInterface,
-                      public QAccessibleValueInterface {
-  public:
-    GuardedWidget(QWidget* control, QAccessibleInterface* qts) : control_(control), qts_(qts) {}
-    // Qt's interface stays in Qt's cache, which deletes it when the program ends.
+    GuardedControl(QObject* control, QAccessibleInterface* qts) : control_(control), qts_(qts) {}
+    // Qt's interface stays in Qt's cache beside the guarded one; the cache deletes both.
 
     bool isValid() const override { return control_ != nullptr && qts_->isValid(); }
     QObject* object() const override { return qts_->object(); }
@@ -268,32 +165,52 @@ class GuardedWidget : public QAccessibleInterface,
     QVariant minimumStepSize() const override { return qts_->valueInterface()->minimumStepSize(); }
 
   private:
-    bool actionAllowed() const { return control_ != nullptr && accessibleActionAllowed(control_); }
+    // A menu item has no text of its own to change: it is refused or passed on (to nothing in
+    // Qt's item) as its action would be.
+    bool actionAllowed() const {
+        if (control_ == nullptr) return false;
+        if (const auto* item = qobject_cast<const QAction*>(control_.data()))
+            return accessibleMenuItemAllowed(item);
+        return accessibleActionAllowed(static_cast<const QWidget*>(control_.data()));
+    }
     bool textChangeAllowed() const {
-        return control_ != nullptr && accessibleTextChangeAllowed(control_);
+        if (control_ == nullptr || !control_->isWidgetType()) return actionAllowed();
+        return accessibleTextChangeAllowed(static_cast<const QWidget*>(control_.data()));
     }
 
-    QPointer<QWidget> control_;
+    QPointer<QObject> control_;
     QAccessibleInterface* qts_;
 };
 
-// True while the factory asks Qt for its own interface of a widget.
+// True while the factory asks Qt for its own interface of a control.
 bool askingQt = false;
+
+// Qt's own interface of a menu item: the one Qt's interface of the item's menu makes when it is
+// asked for the item and no factory has one (put in Qt's cache as well).
+QAccessibleInterface* qtsMenuItem(QAction* item) {
+    QWidget* owner = menuOwner(item);
+    if (owner == nullptr) return nullptr;
+    const int index = static_cast<int>(owner->actions().indexOf(item));
+    // The menu's interface (guarded itself, so built before the factory stands aside).
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(owner);
+    if (index < 0 || menu == nullptr) return nullptr;
+    const QScopedValueRollback<bool> asking(askingQt, true);
+    QAccessibleInterface* qts = menu->child(index);
+    return qts != nullptr && qts->object() == item ? qts : nullptr;
+}
 
 QAccessibleInterface* guardedFactory(const QString&, QObject* object) {
     if (askingQt || object == nullptr) return nullptr;
+    QAccessibleInterface* qts = nullptr;
     if (auto* item = qobject_cast<QAction*>(object)) {
-        QWidget* owner = menuOwner(item);
-        return owner != nullptr ? new GuardedMenuItem(item, owner) : nullptr;
+        qts = qtsMenuItem(item);
+    } else if (object->isWidgetType()) {
+        // Qt's own interface, built by the factories behind this one and put in Qt's cache.
+        const QScopedValueRollback<bool> asking(askingQt, true);
+        qts = QAccessible::queryAccessibleInterface(object);
     }
-    if (!object->isWidgetType()) return nullptr;
-    // Qt's own interface, built by the factories behind this one and put in Qt's cache; the
-    // guarded one returned here takes its place there for the widget.
-    askingQt = true;
-    QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(object);
-    askingQt = false;
-    if (qts == nullptr) return nullptr;
-    return new GuardedWidget(static_cast<QWidget*>(object), qts);
+    // The guarded one returned here comes before Qt's in the cache for the control.
+    return qts != nullptr ? new GuardedControl(object, qts) : nullptr;
 }
 
 }  // namespace
