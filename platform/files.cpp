@@ -44,6 +44,19 @@ int openLockedForRead(const QString& path) {
     return -1;
 }
 
+// Takes the room for `length` bytes past `from` before they are written, without changing the
+// file's length, so that a full disk or a quota shows before anything is written: where the file
+// cannot be cut back (append-only), a part written would stay. A file system that takes no
+// such reservation lets the write find out as before.
+bool reserveRoom(int fd, off_t from, size_t length) {
+    if (length == 0) return true;
+    int result = -1;
+    do {
+        result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, from, static_cast<off_t>(length));
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || (errno != ENOSPC && errno != EDQUOT && errno != EFBIG);
+}
+
 // One try of an append. Whatever fails (a full disk, a lost medium, a size limit), the file is
 // put back as it was: cut back to its length before, with its old change time, or deleted when
 // this try created it. A line is never left in part, and a failed write does not count as a
@@ -68,7 +81,8 @@ bool appendOnce(const QByteArray& native, const QByteArray& bytes, off_t& cutBac
     }
     // The bytes must be on the disk before the append counts: a file system may report a full
     // disk or a lost write only when it writes back.
-    bool done = writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())) &&
+    bool done = reserveRoom(fd, st.st_size, static_cast<size_t>(bytes.size())) &&
+                writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())) &&
                 (::fdatasync(fd) == 0 || errno == EINVAL);
     cutBackTo = -1;
     if (!done) {

@@ -152,3 +152,157 @@ start_atspi_bus() {
     sleep 1
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 }
+
+# Pupils' accounts (run_e2e_accounts.sh, run_e2e_room.sh): the program under other user ids in
+# the group $pupils, on the drive folder $drive, with its logs and homes in $work ($velaris is
+# the program). Each start has a private mount whose root is $drive.
+
+# accounts_setup NAME: ends the script as skipped (status 77) without the superuser, a private
+# mount or a tool; sets pupils (the group), first_uid and second_uid, makes work below the
+# current folder (the build tree, not /tmp, which may be a RAM disk where the program writes
+# nothing) and the empty drive folder in it, and removes them at the exit.
+accounts_setup() {
+    local name=$1
+    if [ "$(id -u)" -ne 0 ] || ! unshare --mount true 2>/dev/null; then
+        echo "$name: skipped: other user ids and a private mount need the superuser"
+        exit 77
+    fi
+    need_tools "$name" Xvfb xdotool setpriv iconv
+    pupils=47100
+    first_uid=47101
+    second_uid=47102
+    work=$(mktemp -d "$(pwd)/$name.XXXXXX")
+    chmod 0755 "$work"
+    xvfb_pid=
+    pid=
+    trap accounts_cleanup EXIT
+    if ! setpriv --reuid="$first_uid" --regid="$first_uid" --clear-groups test -x "$work"; then
+        echo "$name: skipped: another account cannot reach $work"
+        exit 77
+    fi
+    drive=$work/drive
+    mkdir -p "$drive/TEST" "$drive/work"
+    chmod 0755 "$drive" "$drive/work"
+}
+
+accounts_cleanup() {
+    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    chattr -R -a "$work" 2>/dev/null   # an append-only file cannot be deleted
+    rm -rf "$work"
+}
+
+# pupil_settings SHOW-HELP-MATERIAL: the settings of a pupil's run for write-config. Five
+# answered questions end the run by themselves (no going back), which leaves the marker with its
+# line: the next pupil's start has to deal with another account's marker. The result file is
+# TAMRESKA01.CSV.
+pupil_settings() {
+    cat <<SETTINGS
+RandomQuestionOrder = 1
+ShuffleOptions = 1
+RequireRegistration = 1
+ShowHelpMaterial = $1
+MandatoryQuestions = 5
+AutoFinishAtMandatory = 1
+ResultFileNumber = 1
+ResultFileKind = 1
+text 54 = TAMRESKA
+text 58 = 1.27
+grade 71 = "50    Среден (3.00)"
+grade 72 = "75    Отличен (6.00)"
+SETTINGS
+}
+
+# answer_boxes [TRIES]: answers with OK every message box of the program ("Веларис") that comes
+# up within TRIES tenths of a second (1 unless given) of the last; prints how many there were.
+answer_boxes() {
+    local box count=0
+    while box=$(wait_window '^Веларис$' "${1:-1}"); do
+        count=$((count + 1))
+        xdotool windowfocus --sync "$box" 2>/dev/null
+        xdotool key Return
+        sleep 0.5
+    done
+    echo "$count"
+}
+
+# pupil_start UID: starts the program under that user id and answers the messages that come
+# before its start page. Sets pid, win (the start page; empty when the program ended or none came
+# within 15 s) and start_boxes (the messages answered); returns 0 when the start page is shown.
+pupil_start() {
+    local uid=$1 home=$work/home-$1 box
+    mkdir -p "$home"
+    chown "$uid:$uid" "$home"
+    local inner="mount --bind \"\$0\" \"\$0\" && cd \"\$0/work\" && exec setpriv --reuid=$uid"
+    inner+=" --regid=$uid --groups=$pupils env HOME=$home \"\$1\""
+    env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS \
+        unshare --mount sh -c "$inner" "$drive" "$velaris" >"$work/out-$uid.log" 2>&1 &
+    pid=$!
+    start_boxes=0
+    for _ in $(seq 150); do
+        win=$(xdotool search --onlyvisible --name 'Версия 1\.27$' 2>/dev/null | head -n1)
+        [ -n "$win" ] && return 0
+        if box=$(wait_window '^Веларис$' 1); then
+            start_boxes=$((start_boxes + 1))
+            xdotool windowfocus --sync "$box" 2>/dev/null
+            xdotool key Return
+            sleep 0.5
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+    done
+    return 1
+}
+
+# pupil_run UID NAME NUMBER CLASS [MESSAGES]: one pupil's whole run under that user id, from the
+# start page through five answered questions (which end the test) to the program's end, with
+# status 0. MESSAGES is how many message boxes come up before the start page, after the
+# registration and at the end ("0 0 0" unless given); each is answered with OK.
+pupil_run() {
+    local uid=$1 name=$2 number=$3 class=$4 expected=${5:-0 0 0}
+    if ! pupil_start "$uid"; then
+        fail "uid $uid: no start page ($start_boxes message(s)): $(cat "$work/out-$uid.log")"
+        kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=
+        return
+    fi
+    pass "uid $uid: the start is not refused"
+    fill_registration "$name" "$number" "$class"
+    click_at 10000 7050 1100 400                           # Въведи
+    local registration_boxes end_boxes
+    registration_boxes=$(answer_boxes 20)
+    for _ in 1 2 3 4 5; do
+        click_at 1200 950 200 250                          # Otgowor(1) inside Frame1
+        click_at 4450 6600 690 400                         # next
+    done
+    end_boxes=$(answer_boxes 20)
+    wait_exit "$pid"; local status=$?
+    pid=
+    [ "$status" -eq 0 ] && pass "uid $uid: the run ends with status 0" \
+        || fail "uid $uid: the run ended with status $status"
+    local boxes="$start_boxes $registration_boxes $end_boxes"
+    [ "$boxes" = "$expected" ] \
+        && pass "uid $uid: messages before the start page, after registering, at the end: $boxes" \
+        || fail "uid $uid: messages before the start page, after registering, at the end: $boxes, not $expected"
+}
+
+# run_lines CLASS NUMBER NAME: the patterns of one whole run's lines in a comma-separated result
+# file: the start line, the summary line and five question lines.
+run_lines() {
+    local who="^TAMRESKA,$1,$2,$3,"
+    printf '%s\n' "$who Дата ," '^% успеваемост: ,'
+    for _ in 1 2 3 4 5; do printf '%s\n' "$who [0-9]*,"; done
+}
+
+# check_lines WHAT FILE PATTERNS: FILE (windows-1251, lines ended by CR LF) has one line per line
+# of PATTERNS, each matching its pattern (grep).
+check_lines() {
+    local what=$1 got mismatch= i
+    got=$(iconv -f WINDOWS-1251 -t UTF-8 "$2" 2>/dev/null | tr -d '\r')
+    if [ "$(echo "$got" | wc -l)" -ne "$(echo "$3" | wc -l)" ]; then
+        mismatch=yes
+    else
+        for i in $(seq "$(echo "$3" | wc -l)"); do
+            echo "$got" | sed -n "${i}p" | grep -q "$(echo "$3" | sed -n "${i}p")" || mismatch=yes
+        done
+    fi
+    [ -z "$mismatch" ] && pass "$what" || fail "$what: $(echo; echo "$got")"
+}
