@@ -213,15 +213,20 @@ grade 72 = "75    Отличен (6.00)"
 SETTINGS
 }
 
+# answer_box BOX: answers the message box BOX with OK (its default button).
+answer_box() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key Return
+    sleep 0.5
+}
+
 # answer_boxes [TRIES]: answers with OK every message box of the program ("Веларис") that comes
 # up within TRIES tenths of a second (1 unless given) of the last; prints how many there were.
 answer_boxes() {
     local box count=0
     while box=$(wait_window '^Веларис$' "${1:-1}"); do
         count=$((count + 1))
-        xdotool windowfocus --sync "$box" 2>/dev/null
-        xdotool key Return
-        sleep 0.5
+        answer_box "$box"
     done
     echo "$count"
 }
@@ -244,9 +249,7 @@ pupil_start() {
         [ -n "$win" ] && return 0
         if box=$(wait_window '^Веларис$' 1); then
             start_boxes=$((start_boxes + 1))
-            xdotool windowfocus --sync "$box" 2>/dev/null
-            xdotool key Return
-            sleep 0.5
+            answer_box "$box"
         fi
         kill -0 "$pid" 2>/dev/null || break
     done
